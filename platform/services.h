@@ -1,0 +1,27 @@
+#pragma once
+// The platform services the core is given. Each is an interface with a Qt backend
+// (platform/qt) and a test backend (platform/testing).
+#include "platform/dialogs.h"
+#include "platform/main_window.h"
+#include "platform/menus.h"
+#include "platform/message_boxes.h"
+#include "platform/settings_file.h"
+#include "platform/system_services.h"
+
+namespace korvane::platform {
+
+struct Services {
+    SettingsFile* settings = nullptr;
+    MessageBoxes* messageBoxes = nullptr;
+    DialogHost* dialogs = nullptr;
+    MenuModel* menu = nullptr;
+    MainWindow* window = nullptr;
+    Cursors* cursors = nullptr;
+    Clipboard* clipboard = nullptr;
+    HelpViewer* help = nullptr;
+    ProgramLauncher* launcher = nullptr;
+    Clock* clock = nullptr;
+    UserLocale* locale = nullptr;
+};
+
+}  // namespace korvane::platform

@@ -1,0 +1,30 @@
+#pragma once
+// Every test backend in one place, wired into a Services bundle.
+#include "platform/menus.h"
+#include "platform/testing/test_services.h"
+
+namespace korvane::platform::testing {
+
+class TestDialogHost;  // headless dialog runner (test_dialogs.h)
+
+struct TestPlatform {
+    TestPlatform();
+    TestPlatform(const TestPlatform&) = delete;
+    TestPlatform& operator=(const TestPlatform&) = delete;
+    ~TestPlatform();
+
+    MemorySettings settings;
+    TestMessageBoxes messageBoxes;
+    TestMainWindow window;
+    TestCursors cursors;
+    TestClipboard clipboard;
+    TestHelpViewer help;
+    TestLauncher launcher;
+    TestClock clock;
+    TestLocale locale;
+    MenuModel menu{MenuTemplate{}};
+    TestDialogHost* dialogs = nullptr;  // owned
+    Services services;
+};
+
+}  // namespace korvane::platform::testing

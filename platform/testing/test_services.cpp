@@ -1,0 +1,78 @@
+#include "platform/testing/test_services.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace korvane::platform::testing {
+
+int TestMessageBoxes::show(const MessageBoxRequest& request) {
+    shown.push_back(request);
+    if (answers.empty()) return IDOK;
+    int a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+void TestMainWindow::setScrollRange(ScrollBar bar, int, int maxPos) {
+    (bar == ScrollBar::Horizontal ? hRangeMax : vRangeMax) = maxPos;
+}
+
+void TestMainWindow::setScrollPos(ScrollBar bar, int pos) {
+    (bar == ScrollBar::Horizontal ? hPos : vPos) = pos;
+}
+
+bool TestClipboard::setPicture(const ClipboardPicture& p) {
+    if (refuse) return false;
+    picture = p;
+    return true;
+}
+
+bool TestClipboard::setBitmapPng(const std::vector<std::uint8_t>& png) {
+    if (refuse) return false;
+    bitmap = png;
+    return true;
+}
+
+bool TestClipboard::getPicture(ClipboardPicture& p) const {
+    if (!picture) return false;
+    p = *picture;
+    return true;
+}
+
+namespace {
+std::string lowerKey(const std::string& section, const std::string& key) {
+    std::string k = section + "\n" + key;
+    std::transform(k.begin(), k.end(), k.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return k;
+}
+}  // namespace
+
+std::string MemorySettings::getString(const std::string& section, const std::string& key,
+                                      const std::string& defaultValue) const {
+    auto it = values.find(lowerKey(section, key));
+    return it == values.end() ? defaultValue : it->second;
+}
+
+int MemorySettings::getInt(const std::string& section, const std::string& key,
+                           int defaultValue) const {
+    auto it = values.find(lowerKey(section, key));
+    if (it == values.end()) return defaultValue;
+    const char* s = it->second.c_str();
+    char* end = nullptr;
+    long v = std::strtol(s, &end, 10);
+    return end == s ? defaultValue : static_cast<int>(v);
+}
+
+bool MemorySettings::has(const std::string& section, const std::string& key) const {
+    return values.count(lowerKey(section, key)) != 0;
+}
+
+bool MemorySettings::writeString(const std::string& section, const std::string& key,
+                                 const std::string& value) {
+    values[lowerKey(section, key)] = value;
+    return true;
+}
+
+}  // namespace korvane::platform::testing

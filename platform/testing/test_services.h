@@ -1,0 +1,124 @@
+#pragma once
+// Test backends of the platform services: scripted answers in, a log of what was shown out.
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace korvane::platform::testing {
+
+// Answers message boxes from a queue (IDOK when the queue is empty) and logs each box.
+class TestMessageBoxes : public MessageBoxes {
+public:
+    int show(const MessageBoxRequest& request) override;
+    void queueAnswer(int answer) { answers.push_back(answer); }
+
+    std::deque<int> answers;
+    std::vector<MessageBoxRequest> shown;
+};
+
+class TestMainWindow : public MainWindow {
+public:
+    void setTitle(const std::string& t) override { titleText = t; }
+    std::string title() const override { return titleText; }
+    void invalidate(std::optional<Rect> rect, bool erase) override {
+        invalidated.push_back({rect, erase});
+    }
+    Size clientSize() const override { return client; }
+    void setScrollRange(ScrollBar bar, int minPos, int maxPos) override;
+    void setScrollPos(ScrollBar bar, int pos) override;
+    void moveToolbox(Point p) override { toolboxPos = p; }
+    void showToolbox(bool shown) override { toolboxShown = shown; }
+    void setIcon(int index) override { icon = index; }
+    void setEnabled(bool e) override { enabled = e; }
+    void requestClose() override { ++closeRequests; }
+    Size systemCharCell() const override { return charCell; }
+
+    struct Invalidation {
+        std::optional<Rect> rect;
+        bool erase;
+    };
+    std::string titleText;
+    std::vector<Invalidation> invalidated;
+    Size client{1000, 700};
+    Size charCell{8, 16};
+    int hRangeMax = 0, vRangeMax = 0, hPos = 0, vPos = 0;
+    Point toolboxPos;
+    bool toolboxShown = false;
+    int icon = 0;
+    bool enabled = true;
+    int closeRequests = 0;
+};
+
+class TestCursors : public Cursors {
+public:
+    void setCursor(CursorShape s) override { shape = s; }
+    CursorShape cursor() const override { return shape; }
+    CursorShape shape = CursorShape::Arrow;
+};
+
+class TestClipboard : public Clipboard {
+public:
+    bool setPicture(const ClipboardPicture& p) override;
+    bool setBitmapPng(const std::vector<std::uint8_t>& png) override;
+    bool getPicture(ClipboardPicture& p) const override;
+    bool refuse = false;
+    std::optional<ClipboardPicture> picture;
+    std::vector<std::uint8_t> bitmap;
+};
+
+class TestHelpViewer : public HelpViewer {
+public:
+    bool showIndex(const std::string& file) override {
+        opened.push_back(file);
+        return available;
+    }
+    bool available = true;
+    std::vector<std::string> opened;
+};
+
+class TestLauncher : public ProgramLauncher {
+public:
+    int exec(const std::string& program, const std::vector<std::string>& args) override {
+        started.push_back({program, args});
+        return result;
+    }
+    struct Start {
+        std::string program;
+        std::vector<std::string> args;
+    };
+    int result = 0;
+    std::vector<Start> started;
+};
+
+class TestClock : public Clock {
+public:
+    CivilDate today() const override { return date; }
+    CivilDate date{2026, 12, 22};
+};
+
+class TestLocale : public UserLocale {
+public:
+    LocaleDefaults defaults() const override { return values; }
+    LocaleDefaults values;
+};
+
+// A settings file held in memory: sections and keys without regard to case.
+class MemorySettings : public SettingsFile {
+public:
+    std::string getString(const std::string& section, const std::string& key,
+                          const std::string& defaultValue) const override;
+    int getInt(const std::string& section, const std::string& key,
+               int defaultValue) const override;
+    bool has(const std::string& section, const std::string& key) const override;
+    bool writeString(const std::string& section, const std::string& key,
+                     const std::string& value) override;
+    void reload() override {}
+
+    std::map<std::string, std::string> values;  // "section\nkey" in lower case
+};
+
+}  // namespace korvane::platform::testing

@@ -1,0 +1,31 @@
+#pragma once
+// Everything the running program holds: the chart document, its format, its calendar and
+// names, the user's international settings, the view and interaction state, and the
+// platform services it talks through. One AppState per main window; no globals.
+#include "platform/services.h"
+#include "shell/chart_format.h"
+#include "shell/chart_stores.h"
+#include "shell/program_env.h"
+#include "shell/view_state.h"
+#include "timescale/date_types.h"
+#include "timescale/intl_types.h"
+
+namespace korvane {
+
+struct AppState {
+    explicit AppState(platform::Services& services) : sys(services) {}
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    platform::Services& sys;
+    ChartStores stores;
+    ChartFormat format;
+    Calendar calendar;
+    NameTables names;
+    IntlSettings intl;
+    ViewState view;
+    ProgramEnv env;
+    FileState files;
+};
+
+}  // namespace korvane

@@ -1,0 +1,1 @@
+// placeholder so the core library has a source until the subsystems land
