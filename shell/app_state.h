@@ -8,6 +8,7 @@
 #include "shell/program_env.h"
 #include "shell/view_state.h"
 #include "timescale/date_types.h"
+#include "timescale/page_geometry.h"
 #include "timescale/intl_types.h"
 
 namespace korvane {
@@ -23,6 +24,7 @@ struct AppState {
     Calendar calendar;
     NameTables names;
     IntlSettings intl;
+    PageGeometry geometry;
     ViewState view;
     ProgramEnv env;
     FileState files;
