@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-inline constexpr int kHeadingLevels = 4;
+inline constexpr int kHeadingRows = 4;
 
 struct PageGeometry {
     std::int16_t CHART_LEFT = 800;
@@ -31,9 +31,9 @@ struct PageGeometry {
     // Date-heading rows: the bottom of each top row and of each bottom row, by row position;
     // toptype lists the heading levels in use in level order, numtop is the index of the last
     // one (-1 = none).
-    std::array<std::int16_t, kHeadingLevels> TopGridPos{};
-    std::array<std::int16_t, kHeadingLevels> BotGridPos{};
-    std::array<std::int16_t, kHeadingLevels> toptype{};
+    std::array<std::int16_t, kHeadingRows> TopGridPos{};
+    std::array<std::int16_t, kHeadingRows> BotGridPos{};
+    std::array<std::int16_t, kHeadingRows> toptype{};
     std::int16_t numtop = -1;
     std::int16_t THRD_BOT = 2000;  // top of the task-line area
 
