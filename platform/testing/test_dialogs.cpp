@@ -1,0 +1,546 @@
+#include "platform/testing/test_dialogs.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <utility>
+
+namespace korvane::platform::testing {
+
+namespace {
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string lowered(std::string s) {
+    for (char& c : s) c = lowerAscii(c);
+    return s;
+}
+
+bool equalNoCase(const std::string& a, const std::string& b) {
+    return lowered(a) == lowered(b);
+}
+
+bool isContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Cuts text to at most limit characters (UTF-8 code points); 0 means no limit.
+std::string cutToLimit(std::string text, int limit) {
+    if (limit <= 0) return text;
+    int chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (isContinuationByte(text[i])) continue;
+        if (chars == limit) {
+            text.resize(i);
+            break;
+        }
+        ++chars;
+    }
+    return text;
+}
+
+// Spaces, an optional sign, digits, spaces; anything else is not a number.
+bool parseDialogInt(const std::string& text, int* value) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    std::size_t firstDigit = i;
+    long long v = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        v = v * 10 + (text[i] - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) return false;
+        ++i;
+    }
+    if (i == firstDigit) return false;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i != text.size()) return false;
+    if (negative) v = -v;
+    if (v > INT_MAX || v < INT_MIN) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+bool isButtonKind(ControlKind k) {
+    return k == ControlKind::PushButton || k == ControlKind::CheckBox ||
+           k == ControlKind::RadioButton;
+}
+
+bool isListKind(ControlKind k) {
+    return k == ControlKind::ListBox || k == ControlKind::ComboBox || k == ControlKind::ComboEdit;
+}
+
+bool isEditKind(ControlKind k) {
+    return k == ControlKind::Edit || k == ControlKind::ComboEdit;
+}
+
+bool showsSelectionAsText(ControlKind k) {
+    return k == ControlKind::ComboBox || k == ControlKind::ComboEdit;
+}
+
+constexpr int kDefaultItemHeight = 16;
+constexpr int kPixelsPerDialogUnit = 2;
+
+struct ListItem {
+    std::string text;
+    long data = 0;
+};
+
+struct ControlState {
+    const ControlTemplate* tmpl = nullptr;
+    int radioGroup = -1;  // index of the group's first control in template order
+    std::string text;
+    int checked = 0;
+    std::vector<ListItem> items;
+    int sel = -1;
+    bool enabled = true;
+    bool shown = true;
+    int limit = 0;
+};
+
+// The model of one open dialog, and the DialogContext the procedure talks to.
+class ScriptedDialog : public DialogContext {
+  public:
+    ScriptedDialog(const DialogTemplate& tmpl, std::vector<std::string>& problems)
+        : caption_(tmpl.caption), problems_(problems) {
+        int group = 0;
+        for (std::size_t i = 0; i < tmpl.controls.size(); ++i) {
+            const ControlTemplate& c = tmpl.controls[i];
+            if (c.style & control_style::kGroup) group = static_cast<int>(i);
+            ControlState s;
+            s.tmpl = &c;
+            s.radioGroup = group;
+            s.text = (isListKind(c.kind) && c.kind != ControlKind::ComboEdit) ? "" : c.text;
+            s.enabled = !(c.style & control_style::kDisabled);
+            s.shown = !(c.style & control_style::kHidden);
+            s.limit = c.limit;
+            controls_.push_back(std::move(s));
+        }
+    }
+
+    bool ended() const { return ended_; }
+    int result() const { return result_; }
+    const std::string& caption() const { return caption_; }
+
+    // --- what the procedure may do ---
+    void setItemText(int id, const std::string& text) override {
+        if (ControlState* c = control(id, "setItemText")) c->text = text;
+    }
+    std::string itemText(int id) const override {
+        const ControlState* c = control(id, "itemText");
+        return c ? c->text : std::string();
+    }
+    void setItemInt(int id, int value) override { setItemText(id, std::to_string(value)); }
+    int itemInt(int id, bool* ok) const override {
+        int value = 0;
+        bool parsed = false;
+        if (const ControlState* c = control(id, "itemInt"))
+            parsed = parseDialogInt(c->text, &value);
+        if (ok) *ok = parsed;
+        return parsed ? value : 0;
+    }
+    void limitText(int id, int limit) override {
+        if (ControlState* c = control(id, "limitText")) c->limit = std::max(0, limit);
+    }
+
+    void checkButton(int id, int state) override {
+        if (ControlState* c = button(id, "checkButton")) c->checked = state;
+    }
+    int isButtonChecked(int id) const override {
+        const ControlState* c = control(id, "isButtonChecked");
+        return c ? c->checked : 0;
+    }
+    void checkRadioButton(int firstId, int lastId, int checkId) override {
+        for (ControlState& c : controls_) {
+            int id = c.tmpl->id;
+            if (id >= firstId && id <= lastId && isButtonKind(c.tmpl->kind))
+                c.checked = id == checkId ? 1 : 0;
+        }
+        if (checkId < firstId || checkId > lastId) note("checkRadioButton: id out of range");
+    }
+
+    void resetContent(int id) override {
+        ControlState* c = list(id, "resetContent");
+        if (!c) return;
+        c->items.clear();
+        c->sel = -1;
+        if (showsSelectionAsText(c->tmpl->kind)) c->text.clear();
+    }
+    int addString(int id, const std::string& text) override {
+        ControlState* c = list(id, "addString");
+        if (!c) return -1;
+        std::size_t at = c->items.size();
+        if (c->tmpl->style & control_style::kSort) {
+            std::string key = lowered(text);
+            at = 0;
+            while (at < c->items.size() && lowered(c->items[at].text) <= key) ++at;
+        }
+        c->items.insert(c->items.begin() + static_cast<std::ptrdiff_t>(at), ListItem{text, 0});
+        if (c->sel >= static_cast<int>(at)) ++c->sel;
+        return static_cast<int>(at);
+    }
+    int itemCount(int id) const override {
+        const ControlState* c = list(id, "itemCount");
+        return c ? static_cast<int>(c->items.size()) : 0;
+    }
+    std::string itemString(int id, int index) const override {
+        const ControlState* c = list(id, "itemString");
+        if (!c || !inRange(*c, index)) return std::string();
+        return c->items[static_cast<std::size_t>(index)].text;
+    }
+    void setCurSel(int id, int index) override {
+        if (ControlState* c = list(id, "setCurSel")) selectItem(*c, index);
+    }
+    int curSel(int id) const override {
+        const ControlState* c = list(id, "curSel");
+        return c ? c->sel : -1;
+    }
+    void setItemData(int id, int index, long data) override {
+        ControlState* c = list(id, "setItemData");
+        if (c && inRange(*c, index)) c->items[static_cast<std::size_t>(index)].data = data;
+    }
+    long itemData(int id, int index) const override {
+        const ControlState* c = list(id, "itemData");
+        if (!c || !inRange(*c, index)) return -1;
+        return c->items[static_cast<std::size_t>(index)].data;
+    }
+
+    void enableItem(int id, bool enabled) override {
+        if (ControlState* c = control(id, "enableItem")) c->enabled = enabled;
+    }
+    bool isItemEnabled(int id) const override {
+        const ControlState* c = control(id, "isItemEnabled");
+        return c && c->enabled;
+    }
+    void showItem(int id, bool shown) override {
+        if (ControlState* c = control(id, "showItem")) c->shown = shown;
+    }
+    void setFocus(int id) override {
+        if (control(id, "setFocus")) focus_ = id;
+    }
+    void invalidateItem(int id) override { control(id, "invalidateItem"); }
+    void setCaption(const std::string& caption) override { caption_ = caption; }
+    void endDialog(int result) override {
+        ended_ = true;
+        result_ = result;
+    }
+
+    // --- what the script does, as a user would ---
+    void play(const DialogScript::Action& a, DialogProc& proc) {
+        using Kind = DialogScript::ActionKind;
+        switch (a.kind) {
+            case Kind::Type:
+                return userType(a, proc);
+            case Kind::Click:
+                return userClick(a, proc);
+            case Kind::Select:
+            case Kind::DoubleClick:
+                return userSelect(a, proc);
+            case Kind::DrawItem:
+                return userDraw(a, proc);
+            default:
+                return read(a);
+        }
+    }
+
+  private:
+    void note(std::string what) const { problems_.push_back(std::move(what)); }
+
+    const ControlState* find(int id) const {
+        for (const ControlState& c : controls_)
+            if (c.tmpl->id == id) return &c;
+        return nullptr;
+    }
+    ControlState* find(int id) { return const_cast<ControlState*>(std::as_const(*this).find(id)); }
+    const ControlState* control(int id, const char* call) const {
+        const ControlState* c = find(id);
+        if (!c) note(std::string(call) + ": no control " + std::to_string(id));
+        return c;
+    }
+    ControlState* control(int id, const char* call) {
+        return const_cast<ControlState*>(std::as_const(*this).control(id, call));
+    }
+    const ControlState* list(int id, const char* call) const {
+        const ControlState* c = control(id, call);
+        if (c && !isListKind(c->tmpl->kind)) {
+            note(std::string(call) + ": control " + std::to_string(id) + " is not a list");
+            return nullptr;
+        }
+        return c;
+    }
+    ControlState* list(int id, const char* call) {
+        return const_cast<ControlState*>(std::as_const(*this).list(id, call));
+    }
+    ControlState* button(int id, const char* call) {
+        ControlState* c = control(id, call);
+        if (c && !isButtonKind(c->tmpl->kind)) {
+            note(std::string(call) + ": control " + std::to_string(id) + " is not a button");
+            return nullptr;
+        }
+        return c;
+    }
+    static bool inRange(const ControlState& c, int index) {
+        return index >= 0 && index < static_cast<int>(c.items.size());
+    }
+    static void selectItem(ControlState& c, int index) {
+        c.sel = inRange(c, index) ? index : -1;
+        if (showsSelectionAsText(c.tmpl->kind))
+            c.text = c.sel >= 0 ? c.items[static_cast<std::size_t>(c.sel)].text : std::string();
+    }
+
+    // The control a user action goes to, or nullptr (noted) when the user could not reach it.
+    ControlState* reachable(const DialogScript::Action& a, const char* action,
+                            bool (*kindOk)(ControlKind)) {
+        ControlState* c = find(a.id);
+        std::string where = std::string(action) + " " + std::to_string(a.id) + ": ";
+        if (!c)
+            note(where + "no such control");
+        else if (!kindOk(c->tmpl->kind))
+            note(where + "wrong kind of control");
+        else if (!c->enabled)
+            note(where + "control is disabled");
+        else if (!c->shown)
+            note(where + "control is hidden");
+        else
+            return c;
+        return nullptr;
+    }
+
+    void userType(const DialogScript::Action& a, DialogProc& proc) {
+        ControlState* c = reachable(a, "type", isEditKind);
+        if (!c) return;
+        c->text = cutToLimit(a.text, c->limit);
+        if (c->tmpl->kind == ControlKind::ComboEdit) {
+            c->sel = -1;
+            for (std::size_t i = 0; i < c->items.size(); ++i)
+                if (equalNoCase(c->items[i].text, c->text)) {
+                    c->sel = static_cast<int>(i);
+                    break;
+                }
+        }
+        proc.onCommand(*this, a.id, notify::kEditChange);
+    }
+
+    void userClick(const DialogScript::Action& a, DialogProc& proc) {
+        ControlState* c = reachable(a, "click", isButtonKind);
+        if (!c) return;
+        if (c->tmpl->kind == ControlKind::CheckBox) c->checked = c->checked ? 0 : 1;
+        if (c->tmpl->kind == ControlKind::RadioButton) {
+            for (ControlState& other : controls_)
+                if (other.radioGroup == c->radioGroup &&
+                    other.tmpl->kind == ControlKind::RadioButton)
+                    other.checked = 0;
+            c->checked = 1;
+        }
+        proc.onCommand(*this, a.id, notify::kClicked);
+    }
+
+    void userSelect(const DialogScript::Action& a, DialogProc& proc) {
+        bool dbl = a.kind == DialogScript::ActionKind::DoubleClick;
+        ControlState* c = reachable(a, dbl ? "doubleClick" : "select", isListKind);
+        if (!c) return;
+        if (!inRange(*c, a.index)) {
+            note(std::string(dbl ? "doubleClick " : "select ") + std::to_string(a.id) +
+                 ": no item " + std::to_string(a.index));
+            return;
+        }
+        selectItem(*c, a.index);
+        proc.onCommand(*this, a.id, notify::kSelChange);
+        if (dbl && !ended_) proc.onCommand(*this, a.id, notify::kDoubleClick);
+    }
+
+    void userDraw(const DialogScript::Action& a, DialogProc& proc) {
+        ControlState* c = find(a.id);
+        std::string where = "drawItem " + std::to_string(a.id) + ": ";
+        if (!c) return note(where + "no such control");
+        if (!(c->tmpl->style & control_style::kOwnerDraw)) return note(where + "not owner-drawn");
+        if (!a.dc) return note(where + "no drawing context");
+        const int w = c->tmpl->pos.width() * kPixelsPerDialogUnit;
+        Rect rect;
+        if (isButtonKind(c->tmpl->kind)) {
+            // An owner-drawn button paints its whole face.
+            rect = Rect{0, 0, w, c->tmpl->pos.height() * kPixelsPerDialogUnit};
+        } else {
+            bool face = a.inEditArea && a.index == -1;
+            if (!face && !inRange(*c, a.index))
+                return note(where + "no item " + std::to_string(a.index));
+            int h = proc.onMeasureItem(a.id);
+            if (h <= 0) h = kDefaultItemHeight;
+            int top = (a.inEditArea || a.index < 0) ? 0 : a.index * h;
+            rect = Rect{0, top, w, top + h};
+        }
+        OwnerDrawItem item;
+        item.controlId = a.id;
+        item.index = a.index;
+        item.rect = rect;
+        item.selected = a.selected;
+        item.focused = a.selected;
+        item.inEditArea = a.inEditArea;
+        proc.onDrawItem(*this, item, *a.dc);
+    }
+
+    void read(const DialogScript::Action& a) {
+        using Kind = DialogScript::ActionKind;
+        const ControlState* c = find(a.id);
+        if (!c) return note("read " + std::to_string(a.id) + ": no such control");
+        switch (a.kind) {
+            case Kind::ReadText:
+                if (a.textOut) *a.textOut = c->text;
+                break;
+            case Kind::ReadChecked:
+                if (a.intOut) *a.intOut = c->checked;
+                break;
+            case Kind::ReadEnabled:
+                if (a.boolOut) *a.boolOut = c->enabled;
+                break;
+            case Kind::ReadShown:
+                if (a.boolOut) *a.boolOut = c->shown;
+                break;
+            case Kind::ReadList:
+                if (a.listOut) {
+                    a.listOut->clear();
+                    for (const ListItem& item : c->items) a.listOut->push_back(item.text);
+                }
+                break;
+            case Kind::ReadSel:
+                if (a.intOut) *a.intOut = c->sel;
+                break;
+            default:
+                break;
+        }
+    }
+
+    std::vector<ControlState> controls_;
+    std::string caption_;
+    std::vector<std::string>& problems_;
+    int focus_ = -1;
+    bool ended_ = false;
+    int result_ = 0;
+};
+
+}  // namespace
+
+DialogScript& DialogScript::add(Action a) {
+    actions_.push_back(std::move(a));
+    return *this;
+}
+
+DialogScript& DialogScript::type(int id, std::string text) {
+    Action a{ActionKind::Type, id};
+    a.text = std::move(text);
+    return add(std::move(a));
+}
+
+DialogScript& DialogScript::click(int id) {
+    return add(Action{ActionKind::Click, id});
+}
+
+DialogScript& DialogScript::select(int id, int index) {
+    return add(Action{ActionKind::Select, id, index});
+}
+
+DialogScript& DialogScript::doubleClick(int id, int index) {
+    return add(Action{ActionKind::DoubleClick, id, index});
+}
+
+DialogScript& DialogScript::readText(int id, std::string* out) {
+    Action a{ActionKind::ReadText, id};
+    a.textOut = out;
+    return add(std::move(a));
+}
+
+DialogScript& DialogScript::readChecked(int id, int* out) {
+    Action a{ActionKind::ReadChecked, id};
+    a.intOut = out;
+    return add(std::move(a));
+}
+
+DialogScript& DialogScript::readEnabled(int id, bool* out) {
+    Action a{ActionKind::ReadEnabled, id};
+    a.boolOut = out;
+    return add(std::move(a));
+}
+
+DialogScript& DialogScript::readShown(int id, bool* out) {
+    Action a{ActionKind::ReadShown, id};
+    a.boolOut = out;
+    return add(std::move(a));
+}
+
+DialogScript& DialogScript::readList(int id, std::vector<std::string>* out) {
+    Action a{ActionKind::ReadList, id};
+    a.listOut = out;
+    return add(std::move(a));
+}
+
+DialogScript& DialogScript::readSel(int id, int* out) {
+    Action a{ActionKind::ReadSel, id};
+    a.intOut = out;
+    return add(std::move(a));
+}
+
+DialogScript& DialogScript::drawItem(int id, int index, DrawingContext* dc, bool selected,
+                                     bool inEditArea) {
+    Action a{ActionKind::DrawItem, id, index};
+    a.dc = dc;
+    a.selected = selected;
+    a.inEditArea = inEditArea;
+    return add(std::move(a));
+}
+
+DialogScript& DialogScript::cannotShow() {
+    cannotShow_ = true;
+    return *this;
+}
+
+DialogScript& TestDialogHost::expect(const std::string& resourceName) {
+    auto& queue = queued_[lowered(resourceName)];
+    queue.push_back(std::make_unique<DialogScript>());
+    return *queue.back();
+}
+
+int TestDialogHost::pendingScripts() const {
+    std::size_t n = 0;
+    for (const auto& [name, queue] : queued_) n += queue.size();
+    return static_cast<int>(n);
+}
+
+int TestDialogHost::runModal(const DialogTemplate& tmpl, DialogProc& proc) {
+    // Take the script out of the queue first: the procedure may open further dialogs.
+    std::unique_ptr<DialogScript> script;
+    auto it = queued_.find(lowered(tmpl.name));
+    if (it != queued_.end() && !it->second.empty()) {
+        script = std::move(it->second.front());
+        it->second.pop_front();
+    }
+    const std::size_t runIndex = runs.size();
+    runs.push_back(Run{tmpl.name, 0, false, script != nullptr, tmpl.caption, 0, {}});
+
+    if (script && script->refusesToShow()) {
+        runs[runIndex].result = -1;
+        return -1;
+    }
+
+    std::vector<std::string> problems;
+    ScriptedDialog dialog(tmpl, problems);
+    proc.onInit(dialog);
+    int left = 0;
+    if (script) {
+        const auto& actions = script->actions();
+        std::size_t next = 0;
+        for (; next < actions.size() && !dialog.ended(); ++next) dialog.play(actions[next], proc);
+        left = static_cast<int>(actions.size() - next);
+    }
+
+    Run& run = runs[runIndex];
+    run.result = dialog.ended() ? dialog.result() : 0;
+    run.closedByScript = dialog.ended();
+    run.caption = dialog.caption();
+    run.actionsLeft = left;
+    run.problems = std::move(problems);
+    return run.result;
+}
+
+}  // namespace korvane::platform::testing
