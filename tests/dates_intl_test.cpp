@@ -159,12 +159,6 @@ TEST(InitCalendar, TodaysYearFollowsTheFixedCenturyWindow) {
     }
 }
 
-}  // namespace
-}  // namespace korvane
-
-namespace korvane {
-namespace {
-
 TEST(InitCalendar, AnImpossibleTodayStillGivesAValidCalendar) {
     Calendar cal;
     InitCalendar(cal, platform::CivilDate{2026, 13, 40});
