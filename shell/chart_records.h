@@ -13,6 +13,10 @@ inline constexpr int kMaxLines = 3000;
 inline constexpr int kMaxSymTextLen = 60;
 inline constexpr int kMaxColumnTextLen = 198;
 
+// The last_sym of a line marked for removal until the gaps are closed: below 0 like "no
+// symbols", so every loop over a line's slots skips it, yet distinct from -1.
+inline constexpr std::int16_t kDeletedLineMark = -2;
+
 // One task line (60 bytes as stored).
 struct LineRec {
     std::int16_t offset_type = -1;

@@ -15,7 +15,7 @@ inline constexpr int kFifoEmpty = 9999;
 
 struct ChartStores {
     // Line group.
-    std::vector<LineRec> TaskData;     // record n = line n, 0..Memory_Lines
+    std::vector<LineRec> TaskData;  // record n = line n, 0..Memory_Lines
     // 300 symbol numbers per line. Numbers are 32-bit: 3000 lines of 20 symbols already
     // pass what 16 bits count.
     std::vector<std::int32_t> SymPtr;
@@ -75,6 +75,11 @@ struct ChartStores {
     bool bFontsLocked = false;
 
     bool bNeedSave = false;
+
+    // Out-of-memory simulation: -1, memory never runs out; n >= 0, the next n store
+    // allocations succeed and every later one fails as an exhausted memory would. Lets the
+    // failure paths of the growth operations be exercised.
+    int nAllocationsLeft = -1;
 
     // Free-line queue of CompressLines.
     std::array<std::int16_t, kFifoSize> nFIFOStack{};
