@@ -6,8 +6,12 @@
 namespace korvane {
 
 struct ProgramEnv {
-    std::string KorvaPath;  // chart directory
-    std::string HelpPath;   // help file
+    std::string KorvaPath;   // chart directory (holds DEFAULT.KTP)
+    std::string HelpPath;    // help file
+    std::string CurPrinter;  // default printer: name, driver and port
+    std::string CurDriver;
+    std::string CurPort;
+    friend bool operator==(const ProgramEnv&, const ProgramEnv&) = default;
 };
 
 struct FileState {
@@ -18,6 +22,7 @@ struct FileState {
     bool bNamedTemplate = false;
     bool bTemplate = false;
     bool bNeedSaveTemplate = false;
+    friend bool operator==(const FileState&, const FileState&) = default;
 };
 
 }  // namespace korvane
