@@ -1,0 +1,86 @@
+#include "resources/layout_dialogs.h"
+
+#include <string>
+
+namespace korvane {
+
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+using platform::Rect;
+namespace style = platform::control_style;
+
+constexpr int kLabelId = -1;  // labels and group boxes are never addressed
+
+ControlTemplate Label(const std::string& text, Rect pos) {
+    return {kLabelId, ControlKind::Static, text, pos, 0, style::kStaticRight};
+}
+
+ControlTemplate Field(int id, Rect pos, int limit) {
+    return {id, ControlKind::Edit, "", pos, limit, style::kTabStop};
+}
+
+ControlTemplate Button(int id, const std::string& text, Rect pos, bool isDefault) {
+    return {id,   ControlKind::PushButton,
+            text, pos,
+            0,    isDefault ? (style::kDefault | style::kTabStop) : style::kTabStop};
+}
+
+// One row of a width and a height: "Horiz." field, "Vert." field.
+void AddSizeRow(DialogTemplate& t, const std::string& title, int top, int widthId, int heightId) {
+    using namespace layout_dialog;
+    t.controls.push_back(Label(title, Rect{4, top + 2, 52, top + 10}));
+    t.controls.push_back(Label("Horiz.", Rect{54, top + 2, 80, top + 10}));
+    t.controls.push_back(Field(widthId, Rect{84, top, 114, top + 12}, kLengthLimit));
+    t.controls.push_back(Label("Vert.", Rect{120, top + 2, 142, top + 10}));
+    t.controls.push_back(Field(heightId, Rect{146, top, 176, top + 12}, kLengthLimit));
+}
+
+// A label with its field, the field at the right.
+void AddLabelledField(DialogTemplate& t, const std::string& label, int top, int id, int limit) {
+    t.controls.push_back(Label(label, Rect{14, top + 2, 104, top + 10}));
+    t.controls.push_back(Field(id, Rect{108, top, 138, top + 12}, limit));
+}
+
+DialogTemplate BuildLayout() {
+    using namespace layout_dialog;
+    DialogTemplate t{"LAYOUT", "Page Layout", {188, 176}, {}};
+    AddSizeRow(t, "Paper Size:", 8, kPaperWidth, kPaperHeight);
+    AddSizeRow(t, "Chart Size:", 26, kChartWidth, kChartHeight);
+    t.controls.push_back(
+        {kLabelId, ControlKind::GroupBox, "Column Widths", Rect{6, 44, 182, 102}, 0, 0});
+    AddLabelledField(t, "Description", 56, kDescWidth, kLengthLimit);
+    AddLabelledField(t, "Optional Col 1", 72, kOptCol1Width, kLengthLimit);
+    AddLabelledField(t, "Optional Col 2", 88, kOptCol2Width, kLengthLimit);
+    AddLabelledField(t, "Legend Height", 110, kLegendHeight, kLengthLimit);
+    AddLabelledField(t, "Lines/Page", 126, kLinesPerPage, kLinesLimit);
+    t.controls.push_back(Button(kOk, "OK", Rect{40, 152, 88, 166}, true));
+    t.controls.push_back(Button(kCancel, "Cancel", Rect{100, 152, 148, 166}, false));
+    return t;
+}
+
+DialogTemplate BuildGoToPage() {
+    using namespace gotopage_dialog;
+    DialogTemplate t{"GOTOPAGE", "Go To Page #", {140, 56}, {}};
+    t.controls.push_back(Label("Go To Page #:", Rect{6, 10, 70, 18}));
+    t.controls.push_back(Field(kPage, Rect{74, 8, 104, 20}, kPageLimit));
+    t.controls.push_back(Button(kOk, "OK", Rect{16, 34, 64, 48}, true));
+    t.controls.push_back(Button(kCancel, "Cancel", Rect{76, 34, 124, 48}, false));
+    return t;
+}
+
+}  // namespace
+
+const platform::DialogTemplate& LayoutTemplate() {
+    static const DialogTemplate t = BuildLayout();
+    return t;
+}
+
+const platform::DialogTemplate& GoToPageTemplate() {
+    static const DialogTemplate t = BuildGoToPage();
+    return t;
+}
+
+}  // namespace korvane
