@@ -43,7 +43,7 @@ TEST_F(StoreGrowth, TextDataGrowsBy177BytesUpTo63700) {
     while (GetMoreTextMemory(app) == 1) ++growths;
     EXPECT_EQ(growths, (63700 - 182) / 177);
     EXPECT_EQ(st.dwBytesTextData, 182 + growths * 177);
-    EXPECT_LE(st.dwBytesTextData + 177, 63700 + 177);
+    EXPECT_LE(st.dwBytesTextData, 63700);
     EXPECT_GT(st.dwBytesTextData + 177, 63700);
     // Every growth adds room for at least one more item.
     EXPECT_EQ(st.TextData.size(), static_cast<std::size_t>(st.dwBytesTextData) / sizeof(TextRec));
