@@ -1,0 +1,80 @@
+#include "command_line.h"
+
+namespace korvane {
+
+namespace {
+
+bool IsSet(const EnvironmentGetter& getenv, const char* name) {
+    const char* value = getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+bool IsOption(const std::string& arg) {
+    return arg.size() > 1 && arg.front() == '-';
+}
+
+}  // namespace
+
+Launch ParseLaunchArguments(const std::vector<std::string>& args) {
+    Launch launch;
+    bool optionsEnded = false;
+    for (const auto& arg : args) {
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && IsOption(arg)) {
+            if (arg == "--help" || arg == "-h") return Launch{LaunchAction::PrintHelp, {}, {}};
+            if (arg == "--version") return Launch{LaunchAction::PrintVersion, {}, {}};
+            if (launch.action == LaunchAction::RunGui) {
+                launch.action = LaunchAction::BadOption;
+                launch.badOption = arg;
+            }
+            continue;
+        }
+        if (!launch.chartCommandLine.empty()) launch.chartCommandLine += ' ';
+        launch.chartCommandLine += arg;
+    }
+    if (launch.action == LaunchAction::BadOption) launch.chartCommandLine.clear();
+    return launch;
+}
+
+std::string UsageText(std::string_view programName) {
+    std::string name(programName);
+    return "Usage: " + name +
+           " [CHART.kv3][,N]\n"
+           "Draws schedule charts.\n"
+           "\n"
+           "  CHART.kv3   open this chart (a name ending in kv3, in any case)\n"
+           "  ,N          N from 1 to 9 picks one of the nine program icons\n"
+           "  --help      show this text and end\n"
+           "  --version   show the program's version and end\n"
+           "\n"
+           "Settings are read from $KORVANE_WININI, else $XDG_CONFIG_HOME/korvane/win.ini\n"
+           "(~/.config/korvane/win.ini).\n";
+}
+
+std::string VersionText() {
+    return "korvav3 (Korvane) 3.0, Rev 11/13\n";
+}
+
+bool DisplayAvailable(const EnvironmentGetter& getenv, const std::vector<std::string>& args) {
+    if (IsSet(getenv, "QT_QPA_PLATFORM") || IsSet(getenv, "DISPLAY") ||
+        IsSet(getenv, "WAYLAND_DISPLAY"))
+        return true;
+    for (const auto& arg : args)
+        if (arg == "-platform" || arg == "--platform" || arg.starts_with("-platform=") ||
+            arg.starts_with("--platform="))
+            return true;
+    return false;
+}
+
+std::string NoDisplayMessage(std::string_view programName) {
+    std::string name(programName);
+    return name +
+           ": no display is available (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+           "Start it from a desktop session, or use the command-line options (" +
+           name + " --help).\n";
+}
+
+}  // namespace korvane
