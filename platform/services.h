@@ -2,6 +2,7 @@
 // The platform services the core is given. Each is an interface with a Qt backend
 // (platform/qt) and a test backend (platform/testing).
 #include "platform/dialogs.h"
+#include "platform/font_enumerator.h"
 #include "platform/main_window.h"
 #include "platform/menus.h"
 #include "platform/message_boxes.h"
@@ -22,6 +23,7 @@ struct Services {
     ProgramLauncher* launcher = nullptr;
     Clock* clock = nullptr;
     UserLocale* locale = nullptr;
+    FontEnumerator* fonts = nullptr;  // the installed fonts of screen and printer
 };
 
 }  // namespace korvane::platform

@@ -2,6 +2,7 @@
 // Everything the running program holds: the chart document, its format, its calendar and
 // names, the user's international settings, the view and interaction state, and the
 // platform services it talks through. One AppState per main window; no globals.
+#include "drawing/drawing_objects.h"
 #include "drawing/output_device.h"
 #include "platform/services.h"
 #include "shell/chart_format.h"
@@ -27,6 +28,7 @@ struct AppState {
     IntlSettings intl;
     PageGeometry geometry;
     OutputDevice device;
+    DrawingObjects objects;
     ViewState view;
     ProgramEnv env;
     FileState files;

@@ -16,6 +16,7 @@ TestPlatform::TestPlatform() : dialogs(new TestDialogHost) {
     services.launcher = &launcher;
     services.clock = &clock;
     services.locale = &locale;
+    services.fonts = &fonts;
 }
 
 TestPlatform::~TestPlatform() { delete dialogs; }

@@ -1,6 +1,7 @@
 #pragma once
 // Every test backend in one place, wired into a Services bundle.
 #include "platform/menus.h"
+#include "platform/testing/test_fonts.h"
 #include "platform/testing/test_services.h"
 
 namespace korvane::platform::testing {
@@ -22,6 +23,7 @@ struct TestPlatform {
     TestLauncher launcher;
     TestClock clock;
     TestLocale locale;
+    TestFonts fonts;
     MenuModel menu{MenuTemplate{}};
     TestDialogHost* dialogs = nullptr;  // owned
     Services services;
