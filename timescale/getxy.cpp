@@ -42,17 +42,6 @@ std::int32_t DialogSampleSize(std::int32_t value) {
     return MulDiv(value, 666, 10000);
 }
 
-// The drag flag belongs to the main window's interaction state; it is read there when the
-// view state carries it, and counts as clear otherwise.
-template <class View>
-bool MovingFlag(const View& view) {
-    if constexpr (requires { view.bMoving; }) {
-        return view.bMoving != 0;
-    } else {
-        return false;
-    }
-}
-
 double PaperOr(double inches, double fallback) {
     return (std::isnan(inches) || inches <= 0.0) ? fallback : inches;
 }
@@ -116,7 +105,7 @@ std::int32_t getxfac(const OutputDevice& dev, std::int32_t value, bool bMoving) 
 }
 
 bool DragInProgress(const AppState& app) {
-    return MovingFlag(app.view);
+    return app.view.bMoving;
 }
 
 std::int32_t getx(const AppState& app, std::int32_t value) {

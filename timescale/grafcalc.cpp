@@ -175,6 +175,11 @@ int LayoutPage(AppState& app) {
     return status;
 }
 
+std::int16_t RawTopMargin(const AppState& app) {
+    const ChartFormat& f = app.format;
+    return ToLogical((f.yuser_inch - f.Chart_Vert) * 0.5 / f.yuser_inch * 10000.0);
+}
+
 void CalcTitleArea(AppState& app, TextHeightSource& heights) {
     const ChartFormat& f = app.format;
     const bool metafile = IsOutputMetafile(app.device);
@@ -191,8 +196,7 @@ void CalcTitleArea(AppState& app, TextHeightSource& heights) {
 
     PageGeometry& g = app.geometry;
     g.MAJ_TOP = ToInt16(std::int64_t{getinvy(app, Clamp32(h))} + 500);
-    const double rawTop = (f.yuser_inch - f.Chart_Vert) * 0.5 / f.yuser_inch * 10000.0;
-    g.MAJ_TOP = std::max(g.MAJ_TOP, ToLogical(rawTop));
+    g.MAJ_TOP = std::max(g.MAJ_TOP, RawTopMargin(app));
 }
 
 void CalcGrid(AppState& app, TextHeightSource& heights) {
@@ -280,7 +284,7 @@ std::int32_t SymbolLogicalX(AppState& app, DateRec& date, int hour) {
 
 std::int32_t GetXPos(AppState& app, int line, int slot) {
     const std::int32_t s = SymbolInSlot(app, line, slot);
-    if (s < 0) return -1;
+    if (s < 0 || slot > Line(app.stores, line).last_sym) return -1;
     SymRec& sym = Sym(app.stores, s);
     return getx(app, SymbolLogicalX(app, sym.Sym_Date, sym.Sym_Hour));
 }

@@ -45,7 +45,12 @@ void Paginate(AppState& app);
 // Num_Lines / Lines_Per_Page + 1; 1 when Lines_Per_Page is not above 0.
 int PageCount(const AppState& app);
 
-// MAJ_TOP from the heights of the title lines and of the page-number and current-date labels.
+// The top edge of the centred chart: trunc((paper height - chart height) * 0.5 / paper
+// height * 10000).
+std::int16_t RawTopMargin(const AppState& app);
+
+// MAJ_TOP from the heights of the title lines and of the page-number and current-date labels,
+// and never above RawTopMargin.
 void CalcTitleArea(AppState& app, TextHeightSource& heights);
 
 // The date-heading rows (toptype, numtop, TopGridPos, BotGridPos), THRD_BOT with the
@@ -65,7 +70,7 @@ void ReCalc(AppState& app, int first, int last);
 // The date goes through CalcCum, which may correct its day and cum.
 std::int32_t SymbolLogicalX(AppState& app, DateRec& date, int hour);
 
-// Device x of the symbol in the slot of the line, or -1 when there is no such symbol.
+// Device x of the symbol in the slot of the line, or -1 when the line has no symbol there.
 std::int32_t GetXPos(AppState& app, int line, int slot);
 
 // Logical x of the right-hand end of day n: GRAPH_LEFT + n * (GRAPH_RT - GRAPH_LEFT) /
