@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <limits>
 
 #include "shell/app_state.h"
@@ -95,7 +94,7 @@ void ClearHeadingRows(PageGeometry& g) {
 
 // A heading row is one and a half text heights tall.
 std::int16_t RowBottom(std::int32_t top, std::int32_t h) {
-    return ToLogical(top + h + 0.5 * h);
+    return ToLogical(static_cast<double>(top) + h + 0.5 * h);
 }
 
 // The tallest column heading (doubled for a second line), in device units; 0 when no column
@@ -302,7 +301,7 @@ int CurrentDatePosition(AppState& app) {
     g.TstXpos = 0;
     if (spanKnown && n > 0) {
         x = DayEndLogicalX(app, n);
-        g.TstXpos = x - g.GRAPH_LEFT;
+        g.TstXpos = Clamp32(std::int64_t{x} - g.GRAPH_LEFT);
     }
     g.Cum_CurdPos = getx(app, x);
     return spanKnown ? 1 : 0;
