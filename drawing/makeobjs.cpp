@@ -1,6 +1,6 @@
 #include "drawing/makeobjs.h"
 
-#include <cmath>
+#include <cstddef>
 
 #include "drawing/makefnts.h"
 #include "shell/app_state.h"
