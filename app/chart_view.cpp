@@ -50,6 +50,8 @@ void ChartView::paintEvent(QPaintEvent* event) {
     window.drawImage(dirty, backing_,
                      QRectF(QPointF(dirty.topLeft()) * backing_.devicePixelRatio(),
                             QSizeF(dirty.size()) * backing_.devicePixelRatio()));
+    window.end();
+    if (painted_) painted_();
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {

@@ -31,6 +31,9 @@ class ChartView : public QAbstractScrollArea {
     using ResizeHandler = std::function<void(QSize clientSize)>;
     void setResizeHandler(ResizeHandler handler) { resized_ = std::move(handler); }
 
+    // Told after every repaint of the client area.
+    void setPaintedHandler(std::function<void()> handler) { painted_ = std::move(handler); }
+
     const QImage& backingImage() const { return backing_; }
 
   protected:
@@ -46,6 +49,7 @@ class ChartView : public QAbstractScrollArea {
     QImage backing_;
     RenderHandler render_;
     ResizeHandler resized_;
+    std::function<void()> painted_;
 };
 
 }  // namespace korvane

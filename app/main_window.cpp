@@ -1,0 +1,270 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSessionManager>
+#include <algorithm>
+
+#include "chart_edit.h"
+#include "chart_view.h"
+#include "modal_dialog_host.h"
+#include "moving_window.h"
+#include "pending_saver.h"
+#include "platform/qt/qt_dialog_host.h"
+#include "platform/qt/qt_menu_bar.h"
+#include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_services.h"
+#include "resources/main_menu.h"
+#include "shell/startup.h"
+#include "timescale/internat.h"
+#include "toolbox_window.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr const char* kProductName = "Korvane";
+constexpr int kToolboxRightGap = 100;  // the toolbox starts this far left of the right edge
+constexpr int kToolboxTop = 5;
+
+QColor ToQColor(platform::Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QRect ToQRect(const platform::Rect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+QScrollBar* Bar(ChartView* view, platform::ScrollBar bar) {
+    return bar == platform::ScrollBar::Horizontal ? view->horizontalScrollBar()
+                                                  : view->verticalScrollBar();
+}
+
+QString IconPath(int index) {
+    if (index <= 0) return QStringLiteral(":/icons/korva.svg");
+    return QStringLiteral(":/icons/korva%1.svg").arg(index);
+}
+
+}  // namespace
+
+KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* parent)
+    : QMainWindow(parent) {
+    setWindowTitle(kProductName);
+    setWindowIcon(QIcon(IconPath(0)));
+
+    chartView_ = new ChartView(this);
+    setCentralWidget(chartView_);
+    createBackends();
+    services_.settings = setup.settings;
+    state_ = std::make_unique<AppState>(services_);
+    saver_ = std::make_unique<PendingSaver>();
+
+    // The window is created maximized: give it the screen's working area before
+    // anything measures the client area.
+    if (QScreen* s = screen()) resize(s->availableGeometry().size());
+
+    StartupHooks hooks;
+    hooks.fullPath = [](std::string_view path) {
+        const QString named = QString::fromStdString(std::string(path));
+        return named.isEmpty() ? std::string() : QFileInfo(named).absoluteFilePath().toStdString();
+    };
+    created_ = CreateKvnWindow(*state_, setup.commandLine,
+                               StartupDefaults{setup.home, setup.helpFile}, hooks);
+    if (!created_) return;
+
+    applyWindowBackground();
+    createChildWindows();
+
+    chartView_->setResizeHandler([this](QSize client) { onClientResized(client); });
+    chartView_->setPaintedHandler([this] { onClientPainted(); });
+    if (!setup.settingsPath.empty())
+        settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
+            setup.settingsPath, [this] { onSettingsFileChanged(); });
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager& manager) { onCommitDataRequest(manager); });
+}
+
+KorvaneMainWindow::~KorvaneMainWindow() = default;
+
+void KorvaneMainWindow::createBackends() {
+    messageBoxes_ = std::make_unique<platform::qt::QtMessageBoxes>(this);
+    qtDialogs_ = std::make_unique<platform::qt::QtDialogHost>(this);
+    dialogs_ = std::make_unique<ModalDialogHost>(*qtDialogs_, [this] { applyWindowBackground(); });
+    menuModel_ = std::make_unique<platform::MenuModel>(MainMenuTemplate());
+    menuBar_ = std::make_unique<platform::qt::QtMenuBar>(menuBar(), *menuModel_,
+                                                         [this](int id) { onCommand(id); });
+    cursors_ = std::make_unique<platform::qt::QtCursors>(chartView_->clientArea());
+    clipboard_ = std::make_unique<platform::qt::QtClipboard>();
+    help_ = std::make_unique<platform::qt::QtHelpViewer>(this);
+    launcher_ = std::make_unique<platform::qt::QtLauncher>();
+    clock_ = std::make_unique<platform::qt::QtClock>();
+    locale_ = std::make_unique<platform::qt::QtLocale>();
+
+    services_.messageBoxes = messageBoxes_.get();
+    services_.dialogs = dialogs_.get();
+    services_.menu = menuModel_.get();
+    services_.window = this;
+    services_.cursors = cursors_.get();
+    services_.clipboard = clipboard_.get();
+    services_.help = help_.get();
+    services_.launcher = launcher_.get();
+    services_.clock = clock_.get();
+    services_.locale = locale_.get();
+}
+
+// The drag-feedback window, the edit field and the toolbox. The toolbox takes
+// its place at the right edge once the client area has its real size
+// (placeToolboxAtStart).
+void KorvaneMainWindow::createChildWindows() {
+    QWidget* client = chartView_->clientArea();
+    movingWindow_ = new MovingWindow(client);
+    edit_ = new ChartEdit(client);
+    toolbox_ = new ToolboxWindow(client);
+    toolbox_->setMoveHandler([this](QPoint p) {
+        state_->view.ToolX = p.x();
+        state_->view.ToolY = p.y();
+    });
+    toolbox_->hide();
+}
+
+void KorvaneMainWindow::placeToolboxAtStart() {
+    if (toolbox_ == nullptr) return;
+    const QSize client = chartView_->clientSize();
+    state_->view.WinRect = platform::Rect{0, 0, client.width(), client.height()};
+    state_->view.xClient = client.width();
+    state_->view.yClient = client.height();
+    moveToolbox({std::max(0, client.width() - kToolboxRightGap), kToolboxTop});
+}
+
+// The first repaint of the client area completes the start-up: the window has been shown
+// maximized and painted, and the toolbox takes its place at the right edge of the client
+// area as it is now.
+void KorvaneMainWindow::onClientPainted() {
+    if (toolbox_ == nullptr || toolboxPlaced_) return;
+    toolboxPlaced_ = true;
+    placeToolboxAtStart();
+    toolbox_->setVisible(state_->view.bToolboxShown);
+    toolbox_->raise();
+}
+
+void KorvaneMainWindow::applyWindowBackground() {
+    chartView_->setBackgroundColor(ToQColor(WindowBackgroundColor(state_->format)));
+}
+
+void KorvaneMainWindow::onClientResized(QSize client) {
+    if (isMinimized() || !toolboxPlaced_) return;
+    ViewState& view = state_->view;
+    const OutputDevice& device = state_->device;
+    view.nHscrollPos = std::max<std::int16_t>(0, std::min(view.nHscrollPos, device.scroll_max_x));
+    view.nVscrollPos = std::max<std::int16_t>(0, std::min(view.nVscrollPos, device.scroll_max_y));
+    if (ToolboxClampOnResize(view, {client.width(), client.height()}))
+        toolbox_->move(view.ToolX, view.ToolY);
+}
+
+void KorvaneMainWindow::onSettingsFileChanged() {
+    if (services_.settings == nullptr || services_.locale == nullptr) return;
+    services_.settings->reload();
+    const IntlSettings before = state_->intl;
+    state_->intl = ReadIntlSettings(*services_.settings, *services_.locale);
+    if (IntlChangedNeedsRedraw(before, state_->intl)) invalidate(std::nullopt, true);
+}
+
+QAction* KorvaneMainWindow::menuAction(int id) const {
+    return menuBar_ ? menuBar_->action(id) : nullptr;
+}
+
+void KorvaneMainWindow::setChartSaver(std::unique_ptr<ChartSaver> saver) {
+    if (saver) saver_ = std::move(saver);
+}
+
+void KorvaneMainWindow::closeEvent(QCloseEvent* event) {
+    if (!created_ || QueryClose(*state_, *saver_)) {
+        event->accept();
+        // The program ends with its main window, whatever other windows are open.
+        QCoreApplication::exit(0);
+    } else {
+        event->ignore();
+    }
+}
+
+void KorvaneMainWindow::onCommitDataRequest(QSessionManager& manager) {
+    if (!created_) return;
+    if (manager.allowsInteraction()) {
+        const bool agreed = QueryEndSession(*state_, *saver_);
+        manager.release();
+        if (!agreed) manager.cancel();
+        return;
+    }
+    // Without leave to ask, unsaved work is kept by refusing to end.
+    if (state_->stores.bNeedSave || state_->files.bNeedSaveTemplate) manager.cancel();
+}
+
+void KorvaneMainWindow::setTitle(const std::string& title) {
+    setWindowTitle(QString::fromStdString(title));
+}
+
+std::string KorvaneMainWindow::title() const {
+    return windowTitle().toStdString();
+}
+
+void KorvaneMainWindow::invalidate(std::optional<platform::Rect> rect, bool /*erase*/) {
+    // Every repaint fills the backing image with the background first, so erasing
+    // is implied.
+    QWidget* client = chartView_->clientArea();
+    if (rect)
+        client->update(ToQRect(*rect));
+    else
+        client->update();
+}
+
+platform::Size KorvaneMainWindow::clientSize() const {
+    const QSize s = chartView_->clientSize();
+    return {s.width(), s.height()};
+}
+
+void KorvaneMainWindow::setScrollRange(platform::ScrollBar bar, int minPos, int maxPos) {
+    Bar(chartView_, bar)->setRange(minPos, std::max(minPos, maxPos));
+}
+
+void KorvaneMainWindow::setScrollPos(platform::ScrollBar bar, int pos) {
+    Bar(chartView_, bar)->setValue(pos);
+}
+
+void KorvaneMainWindow::moveToolbox(platform::Point topLeft) {
+    if (toolbox_ == nullptr) return;
+    toolbox_->move(topLeft.x, topLeft.y);
+    state_->view.ToolX = topLeft.x;
+    state_->view.ToolY = topLeft.y;
+}
+
+void KorvaneMainWindow::showToolbox(bool shown) {
+    if (toolbox_ != nullptr) toolbox_->setVisible(shown);
+}
+
+void KorvaneMainWindow::setIcon(int iconIndex) {
+    if (iconIndex < 0 || iconIndex > 8) return;
+    setWindowIcon(QIcon(IconPath(iconIndex)));
+}
+
+void KorvaneMainWindow::setEnabled(bool enabled) {
+    QWidget::setEnabled(enabled);
+    applyWindowBackground();
+}
+
+void KorvaneMainWindow::requestClose() {
+    close();
+}
+
+platform::Size KorvaneMainWindow::systemCharCell() const {
+    const QFontMetrics metrics(font());
+    return {metrics.averageCharWidth(), metrics.height() + std::max(0, metrics.leading())};
+}
+
+}  // namespace korvane
