@@ -127,8 +127,13 @@ QtDialogWindow::QtDialogWindow(const DialogTemplate& tmpl, DialogProc& proc, QWi
 }
 
 QtDialogWindow::~QtDialogWindow() {
-    // Widgets go before the procedure's lambdas could be reached by their signals.
+    // The child widgets outlive this part of the object; cut them off from the handlers that
+    // reach the controls and the procedure before they go.
     ended_ = true;
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
 }
 
 QRect QtDialogWindow::toPixels(const Rect& du) const {
