@@ -187,8 +187,9 @@ void KorvaneMainWindow::setChartSaver(std::unique_ptr<ChartSaver> saver) {
 void KorvaneMainWindow::closeEvent(QCloseEvent* event) {
     if (!created_ || QueryClose(*state_, *saver_)) {
         event->accept();
-        // The program ends with its main window, whatever other windows are open.
-        QCoreApplication::exit(0);
+        // The program ends with its main window: the help window and any other window of
+        // the program close with it. (Without a running event loop this does nothing.)
+        QCoreApplication::quit();
     } else {
         event->ignore();
     }

@@ -361,10 +361,6 @@ TEST_F(MainWindowTest, Screenshot) {
     const QString path = qEnvironmentVariable("KORVANE_SCREENSHOT");
     if (path.isEmpty()) GTEST_SKIP() << "set KORVANE_SCREENSHOT to a .png path";
     auto window = open();
-    window->showNormal();
-    window->resize(900, 600);
-    WaitFor([&] { return window->width() == 900; });
-    Settle();
     EXPECT_TRUE(window->grab().save(path));
 }
 
