@@ -42,6 +42,16 @@ bool IsFocusable(ControlKind k) {
     return k != ControlKind::Static && k != ControlKind::GroupBox && k != ControlKind::Icon;
 }
 
+// A single "&" before a character marks a mnemonic; "&&" is a literal "&".
+bool HasMnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return true;
+        ++i;
+    }
+    return false;
+}
+
 // a × b / c rounded half away from zero, as the classic MulDiv.
 int MulDiv(int a, int b, int c) {
     return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
@@ -359,8 +369,10 @@ void QtDialogWindow::linkLabelsToControls() {
 }
 
 void QtDialogWindow::renderLabel(Control& c) {
+    // QLabel reads mnemonics only when it has a buddy and the text names a mnemonic key;
+    // otherwise it shows every "&", so the label gets the text as it is meant to look.
     auto* label = static_cast<QLabel*>(c.widget);
-    label->setText(label->buddy() ? c.text : StripMnemonics(c.text));
+    label->setText(label->buddy() && HasMnemonic(c.text) ? c.text : StripMnemonics(c.text));
 }
 
 int QtDialogWindow::run() {

@@ -213,8 +213,14 @@ TEST(QtDialogHost, LaysControlsOutInDialogUnitsOfTheDialogFont) {
         EXPECT_EQ(edit.width(), std::lround(120 * cw / 4) - std::lround(44 * cw / 4));
         EXPECT_EQ(dlg.width(), std::lround(160 * cw / 4));
         EXPECT_EQ(dlg.height(), std::lround(120 * ch / 8));
-        // The label's mnemonic goes to the edit after it.
+        // The label's mnemonic goes to the edit after it; a text without a mnemonic shows "&&"
+        // as "&", and the procedure reads back what it set.
         EXPECT_EQ(Widget<QLabel>(dlg, 100)->buddy(), dlg.controlWidget(kName));
+        dlg.setItemText(100, "&Name && Title:");
+        EXPECT_EQ(Widget<QLabel>(dlg, 100)->text(), "&Name && Title:");
+        dlg.setItemText(100, "Name && Title:");
+        EXPECT_EQ(Widget<QLabel>(dlg, 100)->text(), "Name & Title:");
+        EXPECT_EQ(dlg.itemText(100), "Name && Title:");
         Key(&dlg, Qt::Key_Escape);
     });
     EXPECT_EQ(host.runModal(SampleTemplate(), proc), 0);
