@@ -251,7 +251,10 @@ void KorvaneMainWindow::showToolbox(bool shown) {
 
 void KorvaneMainWindow::setIcon(int iconIndex) {
     if (iconIndex < 0 || iconIndex > 8) return;
-    setWindowIcon(QIcon(IconPath(iconIndex)));
+    const QIcon icon(IconPath(iconIndex));
+    if (icon.isNull()) return;
+    iconIndex_ = iconIndex;
+    setWindowIcon(icon);
 }
 
 void KorvaneMainWindow::setEnabled(bool enabled) {

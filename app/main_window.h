@@ -64,6 +64,9 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     // Replaces what the close questions call when the user answers Yes.
     void setChartSaver(std::unique_ptr<ChartSaver> saver);
 
+    // The program icon in use: 0 = "KORVA", 1..8 = "KORVA1".."KORVA8".
+    int iconIndex() const { return iconIndex_; }
+
     // One menu command (or a command sent by a child window).
     void onCommand(int id);
 
@@ -122,6 +125,7 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     ChartEdit* edit_ = nullptr;
 
     bool created_ = false;
+    int iconIndex_ = 0;
     // The toolbox comes once the window has been shown and painted the first time.
     bool toolboxPlaced_ = false;
 };

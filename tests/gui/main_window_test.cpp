@@ -318,6 +318,20 @@ TEST_F(MainWindowTest, ChartOnTheCommandLineIsNamedByItsFullPath) {
     EXPECT_NE(window->windowTitle().toStdString().find(full), std::string::npos);
 }
 
+TEST_F(MainWindowTest, IconChosenOnTheCommandLineIsShown) {
+    EXPECT_EQ(open()->iconIndex(), 0);
+    auto window = open(",3");
+    EXPECT_EQ(window->iconIndex(), 2);  // "KORVA2"
+    EXPECT_FALSE(window->windowIcon().isNull());
+    // Every one of the nine icons can be shown.
+    for (int i = 8; i >= 0; --i) {
+        window->setIcon(i);
+        EXPECT_EQ(window->iconIndex(), i);
+    }
+    window->setIcon(9);
+    EXPECT_EQ(window->iconIndex(), 0);
+}
+
 TEST_F(MainWindowTest, EditFieldHoldsTypedTextToItsLimit) {
     auto window = open();
     ChartEdit* edit = window->editControl();
