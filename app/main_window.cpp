@@ -119,9 +119,8 @@ void KorvaneMainWindow::createBackends() {
     services_.locale = locale_.get();
 }
 
-// The drag-feedback window, the edit field and the toolbox. The toolbox takes
-// its place at the right edge once the client area has its real size
-// (placeToolboxAtStart).
+// The drag-feedback window, the edit field and the toolbox, all hidden. The toolbox is
+// placed and shown after the window's first paint (onClientPainted).
 void KorvaneMainWindow::createChildWindows() {
     QWidget* client = chartView_->clientArea();
     movingWindow_ = new MovingWindow(client);
@@ -246,7 +245,8 @@ void KorvaneMainWindow::moveToolbox(platform::Point topLeft) {
 }
 
 void KorvaneMainWindow::showToolbox(bool shown) {
-    if (toolbox_ != nullptr) toolbox_->setVisible(shown);
+    // Before the first paint the toolbox has no place yet; it then shows by bToolboxShown.
+    if (toolbox_ != nullptr && toolboxPlaced_) toolbox_->setVisible(shown);
 }
 
 void KorvaneMainWindow::setIcon(int iconIndex) {
