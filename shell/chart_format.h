@@ -317,6 +317,11 @@ struct UnresetFormat {
     Int16s<kLegendEntries> bLegSym2{};
     Int16s<kLegendEntries> bLegConn{};
 
+    // Calendar switches saved with the template: weekends excluded (no dialog sets it) and
+    // fiscal-year headings shown one year on.
+    std::int16_t bWeekends = 0;
+    std::int16_t Add_1_Year = 0;
+
     // Display switches saved with the template.
     std::int16_t bShowGuides = 0;
     std::int16_t bGrayScale = 0;

@@ -22,6 +22,8 @@ struct FileState {
     bool bNamedTemplate = false;
     bool bTemplate = false;
     bool bNeedSaveTemplate = false;
+    bool bMergeChart = false;  // the chart being opened is merged into the current one
+    int versno = 0;            // version number of the last chart or template file read
     friend bool operator==(const FileState&, const FileState&) = default;
 };
 
