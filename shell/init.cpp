@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "drawing/makeobjs.h"
 #include "timescale/internat.h"
 
 namespace korvane {
@@ -66,8 +67,6 @@ void inittools(ChartFormat& format) {
     static_cast<ToolboxFormat&>(format) = ToolboxFormat{};
 }
 
-void NullObjects(AppState&) {}
-
 void initvars(AppState& app) {
     const std::int16_t oldBackground = app.format.Background_Color;
 
@@ -97,7 +96,7 @@ void initvars(AppState& app) {
     if (oldBackground != app.format.Background_Color && app.sys.window)
         app.sys.window->invalidate(std::nullopt, true);
 
-    NullObjects(app);
+    NullObjects(app.objects);
 }
 
 void initvars2(AppState& app) {
@@ -129,7 +128,7 @@ void initvars2(AppState& app) {
     app.geometry.OPTCOL1_LEFT = 0;
     app.format.bFrame_Rounded = 0;
     app.view.Select_Diff = 9999;
-    NullObjects(app);
+    NullObjects(app.objects);
 }
 
 }  // namespace korvane

@@ -18,8 +18,4 @@ void initcolors(ChartFormat& format);
 // The toolbox's symbol, connector and task-link styles.
 void inittools(ChartFormat& format);
 
-// Forgets the drawing objects made for one output device. They are made and released within
-// one drawing pass, so nothing outlives a pass yet and there is nothing to forget.
-void NullObjects(AppState& app);
-
 }  // namespace korvane
