@@ -1,0 +1,23 @@
+#pragma once
+// One chart symbol on its task line: its shape at its date on the line's symbol row, and its
+// date and text labels at their placements. The drawing pass calls it for every slot of a line
+// after the line's connectors; highlighting calls it for the labels alone.
+#include <cstdint>
+
+namespace korvane {
+
+struct AppState;
+
+// PlotSym modes.
+inline constexpr int kPlotSymNormal = 0;
+inline constexpr int kPlotSymHighlight = 1;    // labels only, white on black
+inline constexpr int kPlotSymDehighlight = 2;  // labels only, opaque in the text colours
+
+// Draws the symbol in slot `slot` of line `line` on the output of the pass (hDCTmp), using the
+// positions of the last ReCalc (line_mid, Win_X). Nothing is drawn for a symbol dated before
+// the chart start or more than one day after its end, nor on the screen for one outside the
+// task area. Needs the line group locked: otherwise "Program Error 03 - Contact Technical
+// Support" and nothing is drawn.
+void PlotSym(AppState& app, int line, int slot, int mode);
+
+}  // namespace korvane

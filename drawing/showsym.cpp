@@ -1,0 +1,170 @@
+#include "drawing/showsym.h"
+
+#include <cstddef>
+#include <string>
+
+#include "drawing/makeobjs.h"
+#include "drawing/symbol_geometry.h"
+#include "shell/app_state.h"
+#include "timescale/getxy.h"
+
+namespace korvane {
+
+namespace {
+
+using platform::DrawingContext;
+
+std::size_t Index(int colour) {
+    return static_cast<std::size_t>(colour);
+}
+
+bool InDialog(const AppState& app) {
+    return app.device.bDialog != 0;
+}
+
+bool OnPlotter(const AppState& app) {
+    return app.device.Dev_Type == static_cast<int>(platform::Technology::Plotter);
+}
+
+// The white brush of the chart: the background colour on colour devices (and when printing in
+// grey scale), the plain white brush elsewhere; the fixed white brush in dialogs.
+BrushHandle WhiteBrush(const AppState& app) {
+    const DrawingObjects& o = app.objects;
+    if (InDialog(app)) return o.hWhiteBrushD;
+    if (!IsMonochrome(app.device) || app.format.bGrayScale != 0) return o.hBackgroundBrushG;
+    return o.hWhiteBrushG;
+}
+
+BrushHandle FillBrush(const AppState& app, const SymbolLook& look, bool hollow) {
+    const DrawingObjects& o = app.objects;
+    if (hollow) return o.hBackgroundBrushG;
+    const std::size_t fill = Index(look.fillColor);
+    if (look.fillPatt >= 1 && look.fillPatt <= kHatchStyles)
+        return o.hHatchBrush[Index(look.fillPatt - 1)][fill];
+    if (look.fillPatt == kSymbolFillWhite) return o.hWhiteBrushD;
+    return o.hColorBrush[fill];
+}
+
+const PenHandle& PenOf(const SymbolObjects& o, SymPen role) {
+    switch (role) {
+        case SymPen::Mark:
+            return o.mark;
+        case SymPen::ThickFill:
+            return o.thickFill;
+        case SymPen::ThickMark:
+            return o.thickMark;
+        case SymPen::DottedFill:
+            return o.dottedFill;
+        case SymPen::White:
+            return o.whitePen;
+        case SymPen::Outline:
+            break;
+    }
+    return o.outline;
+}
+
+void DrawLines(DrawingContext& dc, const std::vector<platform::Point>& points) {
+    if (points.empty()) return;
+    dc.moveTo(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) dc.lineTo(points[i]);
+}
+
+platform::Rect Bounds(const std::vector<platform::Point>& points) {
+    return platform::Rect{points[0].x, points[0].y, points[1].x, points[1].y};
+}
+
+// The letter stands centred on the symbol with its bottom 90 units below the centre; in a
+// dialog sample it stands half its own height below the centre.
+void DrawLetter(AppState& app, DrawingContext& dc, const SymbolPart& anchor, std::int32_t X,
+                std::int32_t Y, char letter) {
+    SelectObj(dc, app.objects.hSymMarkFont);
+    const std::string text(1, letter);
+    platform::Point at = anchor.points.front();
+    if (InDialog(app)) {
+        at = platform::Point{getx(app, X), gety(app, Y) + dc.textExtent(text).cy / 2};
+    }
+    dc.setTextAlign(platform::text_align::kCenter | platform::text_align::kBottom);
+    dc.setBkMode(platform::BkMode::Transparent);
+    dc.textOut(at, text);
+}
+
+void DrawPart(DrawingContext& dc, const SymbolPart& part, const SymbolObjects& o) {
+    SelectObj(dc, PenOf(o, part.pen));
+    if (part.brush == SymBrush::Fill) SelectObj(dc, o.fill);
+    if (part.brush == SymBrush::White) SelectObj(dc, o.white);
+    switch (part.kind) {
+        case SymPartKind::Polygon:
+            dc.polygon(part.points);
+            break;
+        case SymPartKind::Rectangle:
+            dc.rectangle(Bounds(part.points));
+            break;
+        case SymPartKind::Ellipse:
+            dc.ellipse(Bounds(part.points));
+            break;
+        case SymPartKind::Lines:
+            DrawLines(dc, part.points);
+            break;
+        case SymPartKind::Letter:
+            break;
+    }
+}
+
+}  // namespace
+
+SymbolLook ToolSymbolLook(const ChartFormat& f, int style) {
+    if (style < 0 || style >= kSymbolTools) return SymbolLook{};
+    const auto k = static_cast<std::size_t>(style);
+    return SymbolLook{f.Tool_Sym_Type[k],     f.Tool_Sym_FillColor[k], f.Tool_Sym_Mark[k],
+                      f.Tool_Sym_OutColor[k], f.Tool_Sym_MarkColor[k], f.Tool_Sym_FillPatt[k],
+                      f.Tool_Sym_MarkLet[k]};
+}
+
+bool HasLetter(char letter) {
+    return static_cast<unsigned char>(letter) > 32;
+}
+
+SymbolLook CorrectedLook(const AppState& app, const SymbolLook& look) {
+    SymbolLook l = look;
+    if (l.fillPatt < 0 || l.fillPatt > kHighestSymbolFill) l.fillPatt = 0;
+    l.fillColor = static_cast<std::int16_t>(DrawColorIndex(app, l.fillColor));
+    l.outColor = static_cast<std::int16_t>(DrawColorIndex(app, l.outColor));
+    l.markColor = static_cast<std::int16_t>(DrawColorIndex(app, l.markColor));
+    return l;
+}
+
+SymbolObjects SymObjects(const AppState& app, const SymbolLook& look, bool hollow) {
+    const DrawingObjects& o = app.objects;
+    const bool dialog = InDialog(app);
+    const int black = ColorIndexOrBlack(app.format, app.format.black_index);
+    SymbolObjects s;
+    s.outline = o.hColorPen[Index(look.outColor)];
+    s.mark = o.hColorPen[Index(look.markColor)];
+    s.thickFill = o.hThickColorPen[Index(look.fillColor)];
+    s.thickMark = o.hThickColorPen[Index(look.markColor)];
+    s.dottedFill = o.hDottedColorPen[Index(dialog ? black : look.fillColor)];
+    s.whitePen = dialog ? PenHandle{o.hWhitePenD} : o.hWhitePenG;
+    s.fill = FillBrush(app, look, hollow);
+    s.white = WhiteBrush(app);
+    return s;
+}
+
+void ShowSym(AppState& app, DrawingContext& dc, std::int32_t X, std::int32_t Y, bool afterCurDate,
+             const SymbolLook& look) {
+    const SymbolLook l = CorrectedLook(app, look);
+    const bool hollow = app.format.bSymDateSens != 0 && afterCurDate;
+    const SymbolObjects objects = SymObjects(app, l, hollow);
+    const SymbolShape shape = ShowSymGeometry(app, X, Y, l.type, l.mark, HasLetter(l.letter));
+
+    dc.setBkMode(OnPlotter(app) ? platform::BkMode::Transparent : platform::BkMode::Opaque);
+    for (const SymbolPart& part : shape.parts) {
+        if (part.kind == SymPartKind::Letter) {
+            DrawLetter(app, dc, part, X, Y, l.letter);
+        } else {
+            DrawPart(dc, part, objects);
+        }
+    }
+    SelectObj(dc, objects.outline);
+}
+
+}  // namespace korvane

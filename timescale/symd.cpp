@@ -1,0 +1,111 @@
+#include "timescale/symd.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "shell/app_state.h"
+#include "timescale/getxy.h"
+
+namespace korvane {
+
+namespace {
+
+// The code itself, the default for a negative one, and the start-up value when either is
+// out of range.
+std::int16_t ResolveCode(std::int16_t own, std::int16_t chartDefault, std::int16_t startUp,
+                         std::int16_t highest) {
+    std::int16_t code = own < 0 ? chartDefault : own;
+    if (code < 0 || code > highest) code = startUp;
+    return code;
+}
+
+std::int32_t Trunc32(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (v <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(v);
+}
+
+char Separator(const IntlSettings& intl) {
+    return intl.DateSep.empty() || intl.DateSep[0] == '\0' ? '/' : intl.DateSep[0];
+}
+
+std::string Join(int a, char sep, int b) {
+    return std::to_string(a) + sep + std::to_string(b);
+}
+
+std::string Join(int a, char sep, int b, int c) {
+    return Join(a, sep, b) + sep + std::to_string(c);
+}
+
+}  // namespace
+
+SymbolLabelCodes LabelCodes(const ChartFormat& format, const SymRec& sym) {
+    const SymbolLabelCodes startUp;
+    SymbolLabelCodes codes;
+    codes.Date_Disp =
+        ResolveCode(sym.Date_Disp, format.DefaultSymDate_Disp, startUp.Date_Disp, kLabelHidden);
+    codes.Date_Just =
+        ResolveCode(sym.Date_Just, format.DefaultSymDate_Just, startUp.Date_Just, kLabelRight);
+    codes.Text_Disp =
+        ResolveCode(sym.Text_Disp, format.DefaultSymText_Disp, startUp.Text_Disp, kLabelHidden);
+    codes.Text_Just =
+        ResolveCode(sym.Text_Just, format.DefaultSymText_Just, startUp.Text_Just, kLabelRight);
+    return codes;
+}
+
+std::string SymDateText(const ChartFormat& format, const IntlSettings& intl, const SymRec& sym) {
+    const int month = sym.Sym_Date.month;
+    const int day = sym.Sym_Date.day;
+    const int year = sym.Sym_Date.year;
+    const int yy = year - 100 * (year / 100);
+    const char sep = Separator(intl);
+    const bool dayFirst = intl.DateFmt == 1;
+    const bool yearFirst = intl.DateFmt == 2;
+
+    switch (format.DefaultSymDate_Type) {
+        case kDateFormHour:
+            return std::to_string(sym.Sym_Hour);
+        case kDateFormDay:
+            return std::to_string(day);
+        case kDateFormMonthDay:
+            return dayFirst ? Join(day, sep, month) : Join(month, sep, day);
+        case kDateFormMonthDayYear:
+            if (dayFirst) return Join(day, sep, month, yy);
+            if (yearFirst) return Join(yy, sep, month, day);
+            return Join(month, sep, day, yy);
+        case kDateFormMonthYear:
+            return yearFirst ? Join(yy, sep, month) : Join(month, sep, yy);
+        case kDateFormMonth:
+            return std::to_string(month);
+        default:
+            return {};
+    }
+}
+
+std::int32_t SymLabelTop(const AppState& app, int disp, std::int32_t lineMid, int h) {
+    const double gap = gety(app, 120) * app.format.Sym_Size;
+    switch (disp) {
+        case kLabelAbove:
+            return Trunc32(lineMid - gap - h);
+        case kLabelBelow:
+            return Trunc32(lineMid + gap);
+        default:
+            return lineMid - h / 2;
+    }
+}
+
+std::int32_t SymLabelLeft(const AppState& app, int just, std::int32_t symbolX, int w) {
+    const double gap = getx(app, 100) * app.format.Sym_Size;
+    switch (just) {
+        case kLabelLeft:
+            return Trunc32(symbolX - gap - w);
+        case kLabelRight:
+            return Trunc32(symbolX + gap);
+        default:
+            return symbolX - w / 2;
+    }
+}
+
+}  // namespace korvane
