@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide settings read at start-up (chart and help directories, the default printer)
 // and the names of the chart and template in use.
+#include <cstdint>
 #include <string>
 
 namespace korvane {
@@ -12,6 +13,16 @@ struct ProgramEnv {
     std::string CurDriver;
     std::string CurPort;
     friend bool operator==(const ProgramEnv&, const ProgramEnv&) = default;
+};
+
+// The CSV import's option check boxes, kept for the program's run.
+struct CsvImportOptions {
+    bool bImpAutoConn = false;  // join each symbol of a line to the next one by a connector
+    bool bImpAltSymT1 = false;  // symbol types 1, 2, 1, 2 ... along a line
+    bool bImpAltSymT2 = false;  // symbol types 1, 2, 2 ... along a line
+    bool bImpOptCol1 = false;   // BASIC records carry optional text column 1
+    bool bImpOptCol2 = false;   // BASIC records carry optional text column 2
+    friend bool operator==(const CsvImportOptions&, const CsvImportOptions&) = default;
 };
 
 struct FileState {
