@@ -35,6 +35,14 @@ struct FileState {
     bool bNeedSaveTemplate = false;
     bool bMergeChart = false;  // the chart being opened is merged into the current one
     int versno = 0;            // version number of the last chart or template file read
+    // CSV import and export choices, kept for the program's run.
+    std::string szImportFileName;
+    std::int16_t ImportFormat = 0;  // 0-2 BASIC (optional columns by the options), 3 EXPANDED,
+                                    // 4 PROJECT-CSV
+    CsvImportOptions ImportOptions;
+    std::int16_t ExportFormat = 0;    // 0 BASIC, 1 with optional column 1, 2 with both, 3 EXPANDED
+    std::int16_t FileOutputType = 0;  // default extension of the name checks: 0 chart, 1 metafile,
+                                      // 2 CSV
     friend bool operator==(const FileState&, const FileState&) = default;
 };
 
