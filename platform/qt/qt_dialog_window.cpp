@@ -24,9 +24,9 @@
 #include <map>
 #include <string>
 
+#include "platform/dialog_rules.h"
 #include "platform/message_boxes.h"
 #include "platform/qt/qpainter_context.h"
-#include "platform/qt/qt_dialog_rules.h"
 #include "platform/qt/qt_owner_draw.h"
 #include "platform/qt/qt_text.h"
 

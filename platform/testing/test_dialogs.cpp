@@ -1,5 +1,7 @@
 #include "platform/testing/test_dialogs.h"
 
+#include "platform/dialog_rules.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -8,19 +10,6 @@
 namespace korvane::platform::testing {
 
 namespace {
-
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowered(std::string s) {
-    for (char& c : s) c = lowerAscii(c);
-    return s;
-}
-
-bool equalNoCase(const std::string& a, const std::string& b) {
-    return lowered(a) == lowered(b);
-}
 
 bool isContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -42,27 +31,6 @@ std::string cutToLimit(std::string text, int limit) {
 }
 
 // Spaces, an optional sign, digits, spaces; anything else is not a number.
-bool parseDialogInt(const std::string& text, int* value) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    std::size_t firstDigit = i;
-    long long v = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        v = v * 10 + (text[i] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) return false;
-        ++i;
-    }
-    if (i == firstDigit) return false;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i != text.size()) return false;
-    if (negative) v = -v;
-    if (v > INT_MAX || v < INT_MIN) return false;
-    *value = static_cast<int>(v);
-    return true;
-}
-
 bool isButtonKind(ControlKind k) {
     return k == ControlKind::PushButton || k == ControlKind::CheckBox ||
            k == ControlKind::RadioButton;
@@ -137,7 +105,7 @@ class ScriptedDialog : public DialogContext {
         int value = 0;
         bool parsed = false;
         if (const ControlState* c = control(id, "itemInt"))
-            parsed = parseDialogInt(c->text, &value);
+            parsed = ParseDialogInt(c->text, &value);
         if (ok) *ok = parsed;
         return parsed ? value : 0;
     }
@@ -173,9 +141,9 @@ class ScriptedDialog : public DialogContext {
         if (!c) return -1;
         std::size_t at = c->items.size();
         if (c->tmpl->style & control_style::kSort) {
-            std::string key = lowered(text);
+            std::string key = LoweredAscii(text);
             at = 0;
-            while (at < c->items.size() && lowered(c->items[at].text) <= key) ++at;
+            while (at < c->items.size() && LoweredAscii(c->items[at].text) <= key) ++at;
         }
         c->items.insert(c->items.begin() + static_cast<std::ptrdiff_t>(at), ListItem{text, 0});
         if (c->sel >= static_cast<int>(at)) ++c->sel;
@@ -315,7 +283,7 @@ class ScriptedDialog : public DialogContext {
         if (c->tmpl->kind == ControlKind::ComboEdit) {
             c->sel = -1;
             for (std::size_t i = 0; i < c->items.size(); ++i)
-                if (equalNoCase(c->items[i].text, c->text)) {
+                if (EqualNoCase(c->items[i].text, c->text)) {
                     c->sel = static_cast<int>(i);
                     break;
                 }
@@ -496,7 +464,7 @@ DialogScript& DialogScript::cannotShow() {
 }
 
 DialogScript& TestDialogHost::expect(const std::string& resourceName) {
-    auto& queue = queued_[lowered(resourceName)];
+    auto& queue = queued_[LoweredAscii(resourceName)];
     queue.push_back(std::make_unique<DialogScript>());
     return *queue.back();
 }
@@ -510,7 +478,7 @@ int TestDialogHost::pendingScripts() const {
 int TestDialogHost::runModal(const DialogTemplate& tmpl, DialogProc& proc) {
     // Take the script out of the queue first: the procedure may open further dialogs.
     std::unique_ptr<DialogScript> script;
-    auto it = queued_.find(lowered(tmpl.name));
+    auto it = queued_.find(LoweredAscii(tmpl.name));
     if (it != queued_.end() && !it->second.empty()) {
         script = std::move(it->second.front());
         it->second.pop_front();

@@ -1,9 +1,9 @@
-#include "platform/qt/qt_dialog_rules.h"
+#include "platform/dialog_rules.h"
 
 #include <climits>
 #include <cstddef>
 
-namespace korvane::platform::qt {
+namespace korvane::platform {
 
 namespace {
 
@@ -11,12 +11,12 @@ char LowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string Lowered(std::string s) {
+}  // namespace
+
+std::string LoweredAscii(std::string s) {
     for (char& c : s) c = LowerAscii(c);
     return s;
 }
-
-}  // namespace
 
 bool ParseDialogInt(const std::string& text, int* value) {
     std::size_t i = 0;
@@ -40,14 +40,14 @@ bool ParseDialogInt(const std::string& text, int* value) {
 }
 
 int SortedInsertIndex(const std::vector<std::string>& items, const std::string& text) {
-    const std::string key = Lowered(text);
+    const std::string key = LoweredAscii(text);
     std::size_t at = 0;
-    while (at < items.size() && Lowered(items[at]) <= key) ++at;
+    while (at < items.size() && LoweredAscii(items[at]) <= key) ++at;
     return static_cast<int>(at);
 }
 
 bool EqualNoCase(const std::string& a, const std::string& b) {
-    return Lowered(a) == Lowered(b);
+    return LoweredAscii(a) == LoweredAscii(b);
 }
 
-}  // namespace korvane::platform::qt
+}  // namespace korvane::platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace korvane::platform::qt {
+namespace korvane::platform {
 
 // Optional spaces, an optional sign, decimal digits, optional spaces; anything else, or a
 // value outside int, is not a number.
@@ -14,7 +14,10 @@ bool ParseDialogInt(const std::string& text, int* value);
 // compared without regard to (ASCII) case.
 int SortedInsertIndex(const std::vector<std::string>& items, const std::string& text);
 
+// The text with ASCII capitals made small.
+std::string LoweredAscii(std::string s);
+
 // Equal without regard to (ASCII) case.
 bool EqualNoCase(const std::string& a, const std::string& b);
 
-}  // namespace korvane::platform::qt
+}  // namespace korvane::platform
