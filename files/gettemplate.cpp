@@ -1,0 +1,46 @@
+#include "files/gettemplate.h"
+
+#include <cstdint>
+
+#include "files/file_bytes.h"
+#include "files/readfil.h"
+#include "platform/paths.h"
+#include "shell/init.h"
+
+namespace korvane {
+
+std::vector<TemplateCandidate> TemplateSearchOrder(const AppState& app,
+                                                   const std::vector<std::string>& systemDirs) {
+    std::vector<TemplateCandidate> order;
+    const std::string name = platform::FileNameOnly(app.files.TemplateName);
+    if (!name.empty()) {
+        for (const std::string& dir : systemDirs) order.push_back({dir, name, false});
+        order.push_back({app.env.KorvaPath, name, false});
+    }
+    order.push_back({app.env.KorvaPath, kDefaultTemplateName, true});
+    return order;
+}
+
+int GetTemplate2(AppState& app, const std::vector<std::string>& systemDirs) {
+    std::vector<std::uint8_t> bytes;
+    bool found = false;
+    for (const TemplateCandidate& c : TemplateSearchOrder(app, systemDirs)) {
+        const std::string path = FindFileNoCase(c.dir, c.name);
+        if (path.empty() || !ReadFileBytes(path, kMaxTemplateFileBytes, bytes)) continue;
+        if (c.isDefault) app.files.TemplateName = kDefaultTemplateName;
+        found = true;
+        break;
+    }
+    if (!found || ReadTemplateBytes(app, bytes) < 0) {
+        initvars(app);
+        return 0;
+    }
+    app.files.bNamedTemplate = true;
+    return 1;
+}
+
+int GetTemplate2(AppState& app) {
+    return GetTemplate2(app, {std::string()});
+}
+
+}  // namespace korvane
