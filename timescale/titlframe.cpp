@@ -1,0 +1,218 @@
+#include "timescale/titlframe.h"
+
+#include <cstddef>
+
+#include "drawing/makeobjs.h"
+#include "resources/title_dialogs.h"
+#include "shell/app_state.h"
+#include "shell/lock.h"
+#include "timescale/titl.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kItemInset = 4;  // pixels an owner-drawn sample keeps from its item's edges
+constexpr int kThicknesses = 4;
+
+// Entries 0 to count - 1, each carrying its number, and the selection of `value` (none when
+// it is not one of them).
+void FillNumberList(platform::DialogContext& dlg, int id, int count, int value) {
+    dlg.resetContent(id);
+    for (int v = 0; v < count; ++v) {
+        const int index = dlg.addString(id, std::to_string(v));
+        dlg.setItemData(id, index, v);
+    }
+    dlg.setCurSel(id, (value >= 0 && value < count) ? value : -1);
+}
+
+// The number of the selected entry, or -1 without a selection.
+long SelectedNumber(const platform::DialogContext& dlg, int id) {
+    const int index = dlg.curSel(id);
+    return index >= 0 ? dlg.itemData(id, index) : -1;
+}
+
+// Holds the text store locked while a record is read or written, leaving a lock the caller
+// holds in place.
+class TextStoreLock {
+  public:
+    explicit TextStoreLock(AppState& app) : app_(app), wasLocked_(app.stores.bTextDataLocked) {
+        LockTextData(app_);
+    }
+    ~TextStoreLock() {
+        if (!wasLocked_) UnlockTextData(app_);
+    }
+    TextStoreLock(const TextStoreLock&) = delete;
+    TextStoreLock& operator=(const TextStoreLock&) = delete;
+
+  private:
+    AppState& app_;
+    bool wasLocked_;
+};
+
+void DrawListItem(const AppState& app, platform::DialogContext& dlg,
+                  const platform::OwnerDrawItem& item, platform::DrawingContext& dc,
+                  bool thickness) {
+    if (item.index < 0 || item.index >= dlg.itemCount(item.controlId)) return;
+    DrawSampleItem(app, dc, item.rect, dlg.itemData(item.controlId, item.index), thickness,
+                   kItemInset);
+}
+
+}  // namespace
+
+void DrawSampleItem(const AppState& app, platform::DrawingContext& dc, platform::Rect rect,
+                    long value, bool thickness, int inset) {
+    if (value == -1) return;
+    const platform::Rect r{rect.left + inset, rect.top + inset, rect.right - inset,
+                           rect.bottom - inset};
+    if (thickness) {
+        const int width = static_cast<int>(value) + 1;
+        const int middle = (r.top + r.bottom) / 2;
+        dc.selectPen(platform::Pen{platform::PenStyle::Solid, width, platform::kBlack});
+        dc.moveTo(platform::Point{r.left, middle});
+        dc.lineTo(platform::Point{r.right, middle});
+        return;
+    }
+    const int colour = ValidColorIndex(static_cast<int>(value)) ? static_cast<int>(value) : 0;
+    dc.fillRect(r, platform::Brush{platform::BrushStyle::Solid, PaletteColor(app.format, colour)});
+}
+
+bool FRAME::onInit(platform::DialogContext& dlg) {
+    using namespace frame_dialog;
+    ChartFormat& f = app_.format;
+    if (!ValidColorIndex(f.Background_Color)) f.Background_Color = kWhiteIndex;
+    if (!ValidColorIndex(f.Frame_Color)) f.Frame_Color = kBlackIndex;
+    FillNumberList(dlg, kBackground, kPaletteSize, f.Background_Color);
+    FillNumberList(dlg, kFrameColor, kPaletteSize, f.Frame_Color);
+    FillNumberList(dlg, kThickness, kThicknesses, f.Frame_Thickness);
+    dlg.checkRadioButton(kRounded, kSquare, f.bFrame_Rounded != 0 ? kRounded : kSquare);
+    return true;
+}
+
+bool FRAME::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
+    using namespace frame_dialog;
+    if (notifyCode != platform::notify::kClicked) return false;
+    ChartFormat& f = app_.format;
+    switch (id) {
+        case kRounded:
+            f.bFrame_Rounded = 1;
+            return true;
+        case kSquare:
+            f.bFrame_Rounded = 0;
+            return true;
+        case kOk: {
+            app_.files.bNeedSaveTemplate = true;
+            const long frame = SelectedNumber(dlg, kFrameColor);
+            const long thickness = SelectedNumber(dlg, kThickness);
+            const long background = SelectedNumber(dlg, kBackground);
+            if (frame >= 0) f.Frame_Color = static_cast<std::int16_t>(frame);
+            if (thickness >= 0) f.Frame_Thickness = static_cast<std::int16_t>(thickness);
+            if (background >= 0) f.Background_Color = static_cast<std::int16_t>(background);
+            dlg.endDialog(1);
+            return true;
+        }
+        case kCancel:  // also what the Escape key sends
+            dlg.endDialog(0);
+            return true;
+        default:
+            return false;
+    }
+}
+
+int FRAME::onMeasureItem(int /*controlId*/) {
+    return frame_dialog::kItemHeight;
+}
+
+void FRAME::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDrawItem& item,
+                       platform::DrawingContext& dc) {
+    DrawListItem(app_, dlg, item, dc, item.controlId == frame_dialog::kThickness);
+}
+
+bool FREETEXT::boxExists() const {
+    const ChartStores& st = app_.stores;
+    return box_ >= 0 && box_ <= st.nWindows && static_cast<std::size_t>(box_) < st.TextData.size();
+}
+
+bool FREETEXT::onInit(platform::DialogContext& dlg) {
+    using namespace freetext_dialog;
+    const ChartStores& st = app_.stores;
+    box_ = app_.view.HilitedWindow;
+    if (box_ < 0 || box_ > st.nWindows) box_ = 0;
+    int background = -1;
+    int border = 0;
+    bool allPages = true;
+    if (boxExists()) {
+        const TextStoreLock lock(app_);
+        const TextRec& rec = app_.stores.TextData[static_cast<std::size_t>(box_)];
+        savedShowPage_ = rec.Show_Page;
+        savedBorder_ = rec.Draw_Border;
+        background = rec.Back_Color;
+        border = rec.Draw_Border;
+        allPages = rec.Show_Page == -1;
+    }
+    FillNumberList(dlg, kBackground, kPaletteSize, background);
+    dlg.checkButton(kDrawBorder, border != 0 ? 1 : 0);
+    dlg.checkButton(kAllPages, allPages ? 1 : 0);
+    return true;
+}
+
+bool FREETEXT::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
+    using namespace freetext_dialog;
+    if (notifyCode != platform::notify::kClicked) return false;
+    if (id == kOk) {
+        app_.stores.bNeedSave = true;
+        if (boxExists()) {
+            const TextStoreLock lock(app_);
+            TextRec& rec = app_.stores.TextData[static_cast<std::size_t>(box_)];
+            rec.Draw_Border = static_cast<std::int16_t>(dlg.isButtonChecked(kDrawBorder));
+            rec.Back_Color = static_cast<std::int16_t>(SelectedNumber(dlg, kBackground));
+            rec.Show_Page = dlg.isButtonChecked(kAllPages) != 0 ? -1 : app_.view.CUR_PAGE;
+        }
+        dlg.endDialog(1);
+        return true;
+    }
+    if (id == kCancel) {
+        if (boxExists()) {
+            const TextStoreLock lock(app_);
+            TextRec& rec = app_.stores.TextData[static_cast<std::size_t>(box_)];
+            rec.Show_Page = savedShowPage_;
+            rec.Draw_Border = savedBorder_;
+        }
+        dlg.endDialog(0);
+        return true;
+    }
+    return false;
+}
+
+int FREETEXT::onMeasureItem(int /*controlId*/) {
+    return freetext_dialog::kItemHeight;
+}
+
+void FREETEXT::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDrawItem& item,
+                          platform::DrawingContext& dc) {
+    DrawListItem(app_, dlg, item, dc, false);
+}
+
+int RunFrameDialog(AppState& app) {
+    if (app.sys.dialogs == nullptr) return -1;
+    app.stores.bNeedSave = true;
+    FRAME proc(app);
+    const int result = app.sys.dialogs->runModal(FrameTemplate(), proc);
+    if (result < 0) return result;
+    app.files.bNeedSaveTemplate = true;
+    if (result > 0) RedrawWholeWindow(app);
+    return result;
+}
+
+int RunFreeTextDialog(AppState& app) {
+    if (app.sys.dialogs == nullptr) return -1;
+    FREETEXT proc(app);
+    const int result = app.sys.dialogs->runModal(FreeTextTemplate(), proc);
+    if (result > 0) {
+        app.stores.bNeedSave = true;
+        RedrawWholeWindow(app);
+    }
+    return result;
+}
+
+}  // namespace korvane
