@@ -1,0 +1,67 @@
+#include "files/csv_export_dialog.h"
+
+#include <optional>
+
+#include "files/csv_file_list.h"
+#include "files/csv_layout.h"
+#include "resources/csv_dialogs.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMsgNotCsv = 33;  // "Must have file type of CSV"
+
+namespace id = csv_dialog;
+
+}  // namespace
+
+FileExportDlgProc::FileExportDlgProc(AppState& app, std::string& chosen)
+    : app_(app),
+      chosen_(chosen),
+      files_(app, CsvFileDialog::Kind::Export, std::string(kCsvFilter), std::string(kCsvExtension),
+             kMsgNotCsv) {}
+
+bool FileExportDlgProc::onInit(platform::DialogContext& dlg) {
+    files_.Init(dlg);
+    dlg.resetContent(id::kFormatList);
+    for (std::string_view name : kExportFormatNames)
+        dlg.addString(id::kFormatList, std::string(name));
+    const int format = app_.files.ExportFormat;
+    dlg.setCurSel(id::kFormatList, format >= 0 && format < kCsvExportLayoutCount ? format : 0);
+    return true;
+}
+
+bool FileExportDlgProc::onCommand(platform::DialogContext& dlg, int control, int notifyCode) {
+    if (control == id::kOk && notifyCode == platform::notify::kClicked) {
+        Ok(dlg);
+        return true;
+    }
+    // Cancel, which is also the command the platform sends for Escape.
+    if (control == id::kCancel && notifyCode == platform::notify::kClicked) {
+        dlg.endDialog(0);
+        return true;
+    }
+    bool okWanted = false;
+    const bool handled = files_.OnCommand(dlg, control, notifyCode, okWanted);
+    if (okWanted) Ok(dlg);
+    return handled;
+}
+
+void FileExportDlgProc::Ok(platform::DialogContext& dlg) {
+    const int format = dlg.curSel(id::kFormatList);
+    if (format >= 0 && format < kCsvExportLayoutCount)
+        app_.files.ExportFormat = static_cast<std::int16_t>(format);
+    const std::optional<std::string> chosen = files_.Accept(dlg);
+    if (!chosen) return;
+    chosen_ = *chosen;
+    dlg.endDialog(1);
+}
+
+int DoExportDlg(AppState& app, std::string& chosen) {
+    if (app.sys.dialogs == nullptr) return -1;
+    FileExportDlgProc proc(app, chosen);
+    return app.sys.dialogs->runModal(ExportCsvTemplate(), proc);
+}
+
+}  // namespace korvane

@@ -1,0 +1,84 @@
+#include "files/export.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "files/csv_export_dialog.h"
+#include "files/csv_export_writer.h"
+#include "files/wait_cursor.h"
+#include "resources/message_table.h"
+#include "shell/okmessag.h"
+#include "shell/packline.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMsgReplaceExisting = 28;  // "Replace existing "
+constexpr int kMsgFileProblem = 29;      // "File Problem.  Possibly insufficient disk space"
+constexpr int kMsgUnanticipated = 30;    // "Unanticipated File Error"
+constexpr std::int16_t kCsvOutput = 2;   // FileOutputType of a CSV export
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// Yes or No, No the default; anything but Yes keeps the old file.
+bool ConfirmReplace(AppState& app, const std::string& path) {
+    if (app.sys.messageBoxes == nullptr) return false;
+    platform::MessageBoxRequest request;
+    request.text = LoadMessageText(kMsgReplaceExisting) + path;
+    request.caption = LoadMessageText(kMessageCaptionId);
+    request.buttons = platform::MbButtons::YesNo;
+    request.icon = platform::MbIcon::Question;
+    request.defaultButton = 2;
+    return app.sys.messageBoxes->show(request) == platform::IDYES;
+}
+
+int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const SinkWrapper& wrap) {
+    const bool replacing = Exists(path);
+    WaitCursor wait(app);
+    PackLines(app, 0);
+    const std::string text = CsvExportText(app, layout);
+
+    int result = 1;
+    AtomicFile file(path, wrap);
+    if (!file.Open()) {
+        ShowMessage(app, replacing ? kMsgFileProblem : kMsgUnanticipated, kStopMessage);
+        result = 0;
+    } else if (!file.Write(text) || !file.Commit()) {
+        ShowMessage(app, kMsgFileProblem, kStopMessage);
+        result = 0;
+    }
+    PackLines(app, 1);
+    return result;
+}
+
+}  // namespace
+
+int ExportCsvFile(AppState& app, const std::string& path, CsvLayout layout,
+                  const SinkWrapper& wrap) {
+    if (layout == CsvLayout::ProjectCsv) return 0;
+    return WriteExport(app, path, layout, wrap);
+}
+
+int ExportFile(AppState& app) {
+    std::string path;
+    const int chosen = DoExportDlg(app, path);
+    if (chosen < 0) MemoryErrMsg(app);
+    if (chosen != 1) return 0;
+    if (Exists(path) && !ConfirmReplace(app, path)) return 0;
+    const int format = app.files.ExportFormat;
+    const CsvLayout layout = format >= 0 && format < kCsvExportLayoutCount
+                                 ? CsvLayoutFromIndex(format)
+                                 : CsvLayout::Basic;
+    return WriteExport(app, path, layout, {});
+}
+
+int RunExportCommand(AppState& app) {
+    app.files.FileOutputType = kCsvOutput;
+    return ExportFile(app);
+}
+
+}  // namespace korvane

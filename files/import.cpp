@@ -1,0 +1,87 @@
+#include "files/import.h"
+
+#include <fstream>
+
+#include "files/csv_file_list.h"
+#include "files/csv_import_dialog.h"
+#include "files/csv_import_reader.h"
+#include "files/wait_cursor.h"
+#include "shell/okmessag.h"
+#include "shell/packline.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kMsgCannotOpen = 46;  // "Can not open file"
+
+void ScrollToTop(AppState& app) {
+    app.view.nHscrollPos = 0;
+    app.view.nVscrollPos = 0;
+    if (app.sys.window) {
+        app.sys.window->setScrollPos(platform::ScrollBar::Horizontal, 0);
+        app.sys.window->setScrollPos(platform::ScrollBar::Vertical, 0);
+    }
+}
+
+// Nothing highlighted, no selected line or symbol, and the whole window to be repainted.
+void ClearSelectionAndRepaint(AppState& app) {
+    ViewState& view = app.view;
+    view.Select_Flag = -1;
+    view.Select_LineNo = -1;
+    view.Select_KvnNo = -1;
+    view.NumSelectedLines = -1;
+    view.HilitedWindow = -1;
+    if (app.sys.window) app.sys.window->invalidate(std::nullopt, true);
+}
+
+// Opens and reads the file. The chart is only emptied once the file is open, so a file that
+// cannot be read costs nothing.
+int ReadImportFile(AppState& app, const std::string& path, CsvLayout layout,
+                   const CsvImportOptions& options) {
+    std::ifstream in;
+    if (IsExistingFile(path)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        ShowMessage(app, kMsgCannotOpen, kStopMessage);
+        return 0;
+    }
+    WaitCursor wait(app);
+    app.stores.bNeedSave = false;
+    app.view.CUR_PAGE = 1;
+    return ImportCsvStream(app, in, layout, options);
+}
+
+}  // namespace
+
+int ImportCsvFile(AppState& app, const std::string& path, CsvLayout layout,
+                  const CsvImportOptions& options) {
+    ScrollToTop(app);
+    const int result = ReadImportFile(app, path, layout, options);
+    ClearSelectionAndRepaint(app);
+    PackLines(app, 1);
+    return result;
+}
+
+int ImportKvnFile(AppState& app, ChartSaver& saver) {
+    if (CheckSave(app, saver) == kAnswerCancel) return 0;
+    ScrollToTop(app);
+    int result = 0;
+    const int chosen = DoImportDlg(app);
+    if (chosen < 0) MemoryErrMsg(app);
+    if (chosen == 1) {
+        result =
+            ReadImportFile(app, app.files.szImportFileName,
+                           CsvLayoutFromIndex(app.files.ImportFormat), app.files.ImportOptions);
+    }
+    ClearSelectionAndRepaint(app);
+    return result;
+}
+
+int RunImportCommand(AppState& app, ChartSaver& saver) {
+    const int result = ImportKvnFile(app, saver);
+    PackLines(app, 1);
+    app.files.bTemplate = false;
+    return result;
+}
+
+}  // namespace korvane
