@@ -1,0 +1,14 @@
+#pragma once
+// The program's UTF-8 text in the 8-bit character set that Windows metafiles carry
+// (Windows-1252, the "ANSI" set of the fonts they name).
+#include <string>
+#include <string_view>
+
+namespace korvane::platform {
+
+// Every character of the set becomes its byte; a character outside it becomes '?'. A byte
+// that does not start a valid UTF-8 sequence is taken as a byte of the set already (text
+// that came in from an old file unconverted), so nothing is ever dropped.
+std::string ToWindows1252(std::string_view utf8);
+
+}  // namespace korvane::platform
