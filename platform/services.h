@@ -6,6 +6,7 @@
 #include "platform/main_window.h"
 #include "platform/menus.h"
 #include "platform/message_boxes.h"
+#include "platform/printer_info.h"
 #include "platform/settings_file.h"
 #include "platform/system_services.h"
 
@@ -24,6 +25,7 @@ struct Services {
     Clock* clock = nullptr;
     UserLocale* locale = nullptr;
     FontEnumerator* fonts = nullptr;  // the installed fonts of screen and printer
+    PrinterInfo* printers = nullptr;  // printable areas and measuring contexts of printers
 };
 
 }  // namespace korvane::platform

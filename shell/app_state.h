@@ -4,6 +4,7 @@
 // platform services it talks through. One AppState per main window; no globals.
 #include "drawing/drawing_objects.h"
 #include "drawing/output_device.h"
+#include "drawing/pass_state.h"
 #include "platform/services.h"
 #include "shell/chart_format.h"
 #include "shell/chart_stores.h"
@@ -32,6 +33,7 @@ struct AppState {
     ViewState view;
     ProgramEnv env;
     FileState files;
+    PassState pass;  // drawing pass and repaint requests
 };
 
 }  // namespace korvane

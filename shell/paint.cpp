@@ -1,0 +1,61 @@
+#include "shell/paint.h"
+
+#include "drawing/graf.h"
+#include "drawing/makeobjs.h"
+#include "shell/app_state.h"
+#include "shell/init.h"
+#include "shell/lock.h"
+#include "shell/okmessag.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kNotEnoughMemoryMessage = 82;
+
+void SetCursor(AppState& app, platform::CursorShape shape) {
+    if (app.sys.cursors != nullptr) app.sys.cursors->setCursor(shape);
+}
+
+void ReleasePassObjects(AppState& app) {
+    const bool wasLocked = app.stores.bTaskLocked;
+    LockTaskData(app);
+    EliminateObjects(app);
+    if (!wasLocked) UnlockTaskData(app);
+}
+
+}  // namespace
+
+bool PaintMainWindow(AppState& app, platform::DrawingContext& dc, const platform::Rect& update) {
+    if (app.device.hdctyp > kOutScreen || app.view.bMoving || app.view.bChildWindow) return false;
+
+    PassState& pass = app.pass;
+    pass.UpdateRect = update;
+    pass.passClip = update;
+    pass.bMemoryLow = false;
+    pass.bPainting = true;
+    app.device.hdctyp = kOutScreen;
+    app.device.hDCTmp = &dc;
+    dc.setClipRect(update);
+    SetCursor(app, platform::CursorShape::HourGlass);
+
+    PlotMC(app);
+
+    app.device.hDCTmp = nullptr;
+    pass.passClip.reset();
+    pass.bRefreshingLine = false;
+    pass.windowHooks.RaiseToolbox(app);
+    pass.bPainting = false;
+    ReleasePassObjects(app);
+    app.view.RedrawType = 0;
+
+    if (pass.bMemoryLow) ShowMessage(app, kNotEnoughMemoryMessage, kPlainMessage);
+    pass.windowHooks.ReopenDescription(app);
+    pass.windowHooks.RestoreHighlight(app);
+    pass.windowHooks.GrayMenuItems(app);
+    initBoolvars(app);
+    SetCursor(app, app.view.CurCursor);
+    return true;
+}
+
+}  // namespace korvane

@@ -1,0 +1,18 @@
+#pragma once
+// The main window's paint handling: the page drawn over the rectangle to repaint, and what
+// the window does after every paint.
+#include "platform/drawing_context.h"
+
+namespace korvane {
+
+struct AppState;
+
+// Paints the window rectangle `update` (window pixels) on `dc`, the window's paint context
+// clipped to it. Returns false without drawing while another output is being produced, a drag
+// is in progress or a child operation holds the window (the window then keeps what it shows).
+// Otherwise draws the page with the drawing pass, releases the pass's drawing objects, tells
+// the user when the drawing ran short of memory (message 82), runs the after-paint hooks,
+// clears the gesture modes and shows the client-area cursor again; returns true.
+bool PaintMainWindow(AppState& app, platform::DrawingContext& dc, const platform::Rect& update);
+
+}  // namespace korvane

@@ -1,0 +1,125 @@
+#pragma once
+// Shared set-up of the drawing-pass tests: a fresh chart as the program starts one (the
+// start-up settings with today 12/22/2026, so the chart spans 2026 and the current date lies
+// inside it; seven empty lines; both font catalogues), a main window of 1000 x 700 pixels with
+// 8 x 16 character cells, and a recording context as the window's paint context (96 pixels
+// per inch, full colour).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drawing/graf.h"
+#include "drawing/graffont.h"
+#include "drawing/makeobjs.h"
+#include "platform/testing/recording_context.h"
+#include "platform/testing/test_platform.h"
+#include "shell/app_state.h"
+#include "shell/chart_access.h"
+#include "shell/columinf.h"
+#include "shell/init.h"
+#include "shell/lock.h"
+#include "shell/memory.h"
+#include "shell/paint.h"
+#include "shell/records.h"
+#include "timescale/getxy.h"
+
+namespace korvane::pass_test {
+
+using platform::Point;
+using platform::Rect;
+using platform::testing::LineOp;
+using platform::testing::PolylineOp;
+using platform::testing::RecordingContext;
+using platform::testing::RectOp;
+using platform::testing::TextOp;
+
+class PassTest : public ::testing::Test {
+  protected:
+    PassTest() {
+        initvars(app);
+        app.view.bNewSession = 0;
+        tp.window.client = {1000, 700};
+        tp.window.charCell = {8, 16};
+        app.view.xChar = 8;
+        app.view.yChar = 16;
+        EXPECT_EQ(AllocMinMemory(app), 1);
+        app.stores.Num_Lines = 6;
+        LockTaskData(app);
+        for (int line = 0; line <= app.stores.Memory_Lines; ++line) clrentry(app, line);
+        UnlockTaskData(app);
+        BuildCatalogues();
+        MakeScreenPens(app);
+    }
+
+    void BuildCatalogues() {
+        app.device.hdctyp = kOutScreen;
+        FontList(app);
+        app.device.hdctyp = kOutPrinter;
+        FontList(app);
+        app.device.hdctyp = kOutScreen;
+    }
+
+    Rect Client() const { return Rect{0, 0, tp.window.client.cx, tp.window.client.cy}; }
+
+    // The paint handler over `update` (the whole client area by default).
+    bool Paint(std::optional<Rect> update = std::nullopt) {
+        dc.clear();
+        return PaintMainWindow(app, dc, update.value_or(Client()));
+    }
+
+    // One screen pass without the paint handler: the drawing objects stay for inspection.
+    void Pass(std::optional<Rect> update = std::nullopt) {
+        dc.clear();
+        app.device.hdctyp = kOutScreen;
+        app.device.hDCTmp = &dc;
+        app.pass.UpdateRect = update.value_or(Client());
+        PlotMC(app);
+    }
+
+    void SetDescription(int line, const std::string& text) {
+        LockTaskData(app);
+        EXPECT_EQ(PutColumnInfo(app, 1, line, text), 1);
+        UnlockTaskData(app);
+    }
+
+    int X(int logical) const { return getx(app, logical); }
+    int Y(int logical) const { return gety(app, logical); }
+
+    // Lines drawn between the two points (either direction).
+    std::vector<LineOp> LinesBetween(Point a, Point b) const {
+        std::vector<LineOp> out;
+        for (const LineOp& op : dc.ops<LineOp>())
+            if ((op.from == a && op.to == b) || (op.from == b && op.to == a)) out.push_back(op);
+        return out;
+    }
+
+    // Vertical lines at device x.
+    std::vector<LineOp> VerticalLinesAt(int x) const {
+        std::vector<LineOp> out;
+        for (const LineOp& op : dc.ops<LineOp>())
+            if (op.from.x == x && op.to.x == x && op.from.y != op.to.y) out.push_back(op);
+        return out;
+    }
+
+    std::vector<TextOp> TextsContaining(const std::string& part) const {
+        std::vector<TextOp> out;
+        for (const TextOp& op : dc.texts())
+            if (op.text.find(part) != std::string::npos) out.push_back(op);
+        return out;
+    }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> out;
+        for (const auto& box : tp.messageBoxes.shown) out.push_back(box.text);
+        return out;
+    }
+
+    platform::testing::TestPlatform tp;
+    AppState app{tp.services};
+    RecordingContext dc;
+};
+
+}  // namespace korvane::pass_test
