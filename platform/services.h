@@ -6,9 +6,11 @@
 #include "platform/main_window.h"
 #include "platform/menus.h"
 #include "platform/message_boxes.h"
+#include "platform/picture_renderer.h"
 #include "platform/printer_info.h"
 #include "platform/settings_file.h"
 #include "platform/system_services.h"
+#include "platform/window_capture.h"
 
 namespace korvane::platform {
 
@@ -26,6 +28,10 @@ struct Services {
     UserLocale* locale = nullptr;
     FontEnumerator* fonts = nullptr;  // the installed fonts of screen and printer
     PrinterInfo* printers = nullptr;  // printable areas and measuring contexts of printers
+    // The client area as an image, for the bitmap copy to the clipboard.
+    WindowCapture* capture = nullptr;
+    // The SVG and PNG forms of the clipboard picture.
+    PictureRenderer* pictures = nullptr;
 };
 
 }  // namespace korvane::platform
