@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/csv_export_writer.h"
+#include "files/csv_fields.h"
 #include "files/csv_import_reader.h"
 #include "files/csv_layout.h"
 #include "shell/chart_access.h"

@@ -21,6 +21,9 @@ struct RoundTripCase {
     int columns;         // text columns the layout carries: 1 to 3
     bool symbolDetails;  // shapes, symbol texts, connectors and links travel too
 };
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const RoundTripCase kCases[] = {
     {"Basic", CsvLayout::Basic, {}, 1, false},
