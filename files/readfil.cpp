@@ -117,13 +117,14 @@ int ReadChartBytes(AppState& app, std::span<const std::uint8_t> bytes, bool merg
     if (!merge) initvars(app);
     FieldReader in(bytes);
     in.GetTag();
-    app.files.versno = version->versno;
     int result = 0;
     {
         WaitCursor wait(app);
         PackLines(app, 0);
         result = version->reader(app, in, merge);
     }
+    // The chart's version, not that of the template its reader loaded.
+    app.files.versno = version->versno;
     if (result < 0) ShowMessage(app, kMsgReadProblem, kStopMessage);
     PackLines(app, 1);
     return result;
