@@ -111,6 +111,13 @@ class PassTest : public ::testing::Test {
         return out;
     }
 
+    std::vector<TextOp> TextsEqual(const std::string& text) const {
+        std::vector<TextOp> out;
+        for (const TextOp& op : dc.texts())
+            if (op.text == text) out.push_back(op);
+        return out;
+    }
+
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;
         for (const auto& box : tp.messageBoxes.shown) out.push_back(box.text);
