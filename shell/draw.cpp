@@ -103,7 +103,7 @@ void InvalidateBand(AppState& app) {
 
 }  // namespace
 
-void RedrawWholeWindow(AppState& app) {
+void RefreshWholeWindow(AppState& app) {
     app.pass.bRefreshingLine = false;
     if (app.sys.window == nullptr) return;
     const platform::Size client = app.sys.window->clientSize();
@@ -113,7 +113,7 @@ void RedrawWholeWindow(AppState& app) {
 
 void RefreshScreen(AppState& app) {
     EmptySelectionLists(app);
-    RedrawWholeWindow(app);
+    RefreshWholeWindow(app);
 }
 
 void RefreshSchedArea(AppState& app) {

@@ -38,6 +38,6 @@ bool GetColInvalRect(AppState& app, int column);
 
 // The whole client area, keeping the selection lists: for a redraw of everything that is not
 // an edit (another page, a zoom, the redraw key).
-void RedrawWholeWindow(AppState& app);
+void RefreshWholeWindow(AppState& app);
 
 }  // namespace korvane

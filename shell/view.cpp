@@ -35,7 +35,7 @@ int ClientPixels(const AppState& app, bool vertical) {
 void GoToPage(AppState& app, int page) {
     app.view.CUR_PAGE = static_cast<std::int16_t>(page);
     ResetScroll(app);
-    RedrawWholeWindow(app);
+    RefreshWholeWindow(app);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ int ViewCommand(AppState& app, int item) {
     PickUpText(app);
     app.view.Mag_Factor = static_cast<std::int16_t>(zoom);
     ViewSet(app, item);
-    RedrawWholeWindow(app);
+    RefreshWholeWindow(app);
     return 1;
 }
 
@@ -80,12 +80,12 @@ void OnFitActualKey(AppState& app) {
     const bool toFit = app.view.Mag_Factor != 0;
     app.view.Mag_Factor = toFit ? 0 : 100;
     ViewSet(app, toFit ? kCmdViewFit : kCmdViewActual);
-    RedrawWholeWindow(app);
+    RefreshWholeWindow(app);
 }
 
 void OnRedrawKey(AppState& app) {
     PickUpText(app);
-    RedrawWholeWindow(app);
+    RefreshWholeWindow(app);
 }
 
 bool OnPageUp(AppState& app) {
