@@ -1,0 +1,137 @@
+#pragma once
+// A chart to export and copy: the start-up settings (today 12/22/2026), seven lines, a title,
+// both font catalogues, a main window of 1000 x 700 pixels, a 300 pixels-per-inch printer to
+// measure metafile text on, the test backends of the window capture and the picture renderer,
+// and a private directory as the chart directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "drawing/graffont.h"
+#include "drawing/makeobjs.h"
+#include "platform/testing/test_dialogs.h"
+#include "platform/testing/test_pictures.h"
+#include "platform/testing/test_platform.h"
+#include "platform/testing/test_printer_info.h"
+#include "platform/wmf_records.h"
+#include "shell/app_state.h"
+#include "shell/columinf.h"
+#include "shell/init.h"
+#include "shell/lock.h"
+#include "shell/memory.h"
+#include "shell/records.h"
+#include "wmf_test_reader.h"
+
+namespace korvane::metaclip_test {
+
+using Bytes = std::vector<std::uint8_t>;
+using Strings = std::vector<std::string>;
+
+// A directory of its own for one test, removed afterwards.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "korvane-metaclip-" + std::string(info->test_suite_name()) + "-" +
+                           info->name() + "-" + std::to_string(::getpid());
+        for (char& c : name)
+            if (c == '/') c = '_';
+        path_ = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string path() const { return path_.string(); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    void Write(const std::string& name, const Bytes& content) const {
+        std::ofstream out(file(name), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(content.data()),
+                  static_cast<std::streamsize>(content.size()));
+    }
+    Bytes Read(const std::string& name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+  private:
+    std::filesystem::path path_;
+};
+
+class MetafileChart : public ::testing::Test {
+  protected:
+    MetafileChart() {
+        initvars(app);
+        app.view.bNewSession = 0;
+        tp.window.client = {1000, 700};
+        tp.window.charCell = {8, 16};
+        app.view.xChar = 8;
+        app.view.yChar = 16;
+        EXPECT_EQ(AllocMinMemory(app), 1);
+        app.stores.Num_Lines = 6;
+        LockTaskData(app);
+        for (int line = 0; line <= app.stores.Memory_Lines; ++line) clrentry(app, line);
+        UnlockTaskData(app);
+        app.device.hdctyp = kOutScreen;
+        FontList(app);
+        app.device.hdctyp = kOutPrinter;
+        FontList(app);
+        app.device.hdctyp = kOutScreen;
+        MakeScreenPens(app);
+
+        tp.services.printers = &printers;
+        tp.services.capture = &capture;
+        tp.services.pictures = &pictures;
+        app.env.KorvaPath = dir.path();
+        app.format.Titl1 = "Harbour Works Schedule";
+    }
+
+    void SetDescription(int line, const std::string& text) {
+        LockTaskData(app);
+        EXPECT_EQ(PutColumnInfo(app, 1, line, text), 1);
+        UnlockTaskData(app);
+    }
+
+    // The strings of every TextOut record of a metafile whose header starts at `offset`.
+    static Strings MetafileTexts(const Bytes& bytes, std::size_t offset = 0) {
+        Strings out;
+        for (const testing::WmfRecord& r :
+             testing::OfFunction(testing::Records(bytes, offset), platform::wmf::kTextOut))
+            out.push_back(testing::TextOutString(r));
+        return out;
+    }
+
+    static bool HasTextContaining(const Strings& texts, const std::string& part) {
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    Strings Messages() const {
+        Strings out;
+        for (const auto& box : tp.messageBoxes.shown) out.push_back(box.text);
+        return out;
+    }
+
+    platform::testing::TestDialogHost& host() { return *tp.dialogs; }
+
+    platform::testing::TestPlatform tp;
+    platform::testing::TestPrinterInfo printers;
+    platform::testing::TestWindowCapture capture;
+    platform::testing::TestPictureRenderer pictures;
+    ScratchDir dir;
+    AppState app{tp.services};
+};
+
+}  // namespace korvane::metaclip_test
