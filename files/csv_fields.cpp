@@ -41,6 +41,11 @@ std::string QuotedValue(std::string_view text, std::size_t open, std::size_t& cl
     return value;
 }
 
+// A stored text ends at its first zero byte, so a field's text does too.
+std::string UpToZeroByte(std::string_view text) {
+    return std::string(text.substr(0, text.find('\0')));
+}
+
 std::string Doubled(std::string_view value) {
     std::string out;
     out.reserve(value.size() + 2);
@@ -119,7 +124,7 @@ std::optional<std::string> GetField(CsvRecord& record) {
 std::optional<std::string> GetTextFld(CsvRecord& record) {
     std::optional<std::string> value = GetField(record);
     if (!value) return std::nullopt;
-    return CutToBytes(*value, kMaxTextFieldBytes);
+    return CutToBytes(UpToZeroByte(*value), kMaxTextFieldBytes);
 }
 
 std::optional<long> GetNumFld(CsvRecord& record) {
@@ -174,9 +179,9 @@ std::string TitleRecordText(std::string_view record) {
     if (!record.empty() && record.front() == kQuote) {
         std::size_t close = 0;
         std::string value = QuotedValue(record, 0, close);
-        if (close + 1 == record.size()) return CutToBytes(value, kMaxTitleBytes);
+        if (close + 1 == record.size()) return CutToBytes(UpToZeroByte(value), kMaxTitleBytes);
     }
-    return CutToBytes(StripQuots(record), kMaxTitleBytes);
+    return CutToBytes(UpToZeroByte(StripQuots(record)), kMaxTitleBytes);
 }
 
 std::string CsvQuoted(std::string_view value) {

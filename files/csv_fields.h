@@ -62,7 +62,8 @@ struct CsvRecord {
 // The next field's value; nullopt when nothing of the record is left.
 std::optional<std::string> GetField(CsvRecord& record);
 
-// A text field: at most 60 bytes of the value, never ending inside a UTF-8 sequence.
+// A text field: at most 60 bytes of the value up to its first zero byte (where a stored text
+// ends), never ending inside a UTF-8 sequence.
 std::optional<std::string> GetTextFld(CsvRecord& record);
 
 // A number field: its first 9 characters read as a decimal integer (leading blanks, an
@@ -87,7 +88,8 @@ std::string StripQuots(std::string_view text);
 std::string CutToBytes(std::string_view text, std::size_t maxBytes);
 
 // A title record's text: a record that is exactly one quoted field gives that field's value;
-// any other record is taken whole with every double quote removed. At most 99 bytes.
+// any other record is taken whole with every double quote removed. At most 99 bytes, up to a
+// zero byte.
 std::string TitleRecordText(std::string_view record);
 
 // Writing. A field value with a comma or a double quote in it is enclosed in double quotes,
