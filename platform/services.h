@@ -2,6 +2,7 @@
 // The platform services the core is given. Each is an interface with a Qt backend
 // (platform/qt) and a test backend (platform/testing).
 #include "platform/dialogs.h"
+#include "platform/file_system.h"
 #include "platform/font_enumerator.h"
 #include "platform/main_window.h"
 #include "platform/menus.h"
@@ -28,6 +29,8 @@ struct Services {
     UserLocale* locale = nullptr;
     FontEnumerator* fonts = nullptr;  // the installed fonts of screen and printer
     PrinterInfo* printers = nullptr;  // printable areas and measuring contexts of printers
+    FileSystem* fileSystem = nullptr;  // directory listings of the file dialogs; nullptr: the
+                                       // machine's own (DefaultFileSystem)
     // The client area as an image, for the bitmap copy to the clipboard.
     WindowCapture* capture = nullptr;
     // The SVG and PNG forms of the clipboard picture.
