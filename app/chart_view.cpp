@@ -1,9 +1,16 @@
 #include "chart_view.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+
+#include "platform/qt/qpainter_context.h"
+#include "shell/app_state.h"
+#include "shell/paint.h"
+#include "shell/view.h"
 
 namespace korvane {
 
@@ -41,6 +48,14 @@ void ChartView::ensureBackingSize() {
 void ChartView::paintEvent(QPaintEvent* event) {
     ensureBackingSize();
     const QRect dirty = event->rect();
+    if (chart_ != nullptr && !PaintAllowed(*chart_)) {
+        // The chart only validates now: show the picture as it stands.
+        QPainter window(viewport());
+        window.drawImage(dirty, backing_,
+                         QRectF(QPointF(dirty.topLeft()) * backing_.devicePixelRatio(),
+                                QSizeF(dirty.size()) * backing_.devicePixelRatio()));
+        return;
+    }
     {
         QPainter image(&backing_);
         image.fillRect(dirty, background_);
@@ -58,6 +73,126 @@ void ChartView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     ensureBackingSize();
     if (resized_) resized_(viewport()->size());
+}
+
+// ---- The chart ----
+
+namespace {
+
+QScrollBar* BarOf(QAbstractScrollArea* area, platform::ScrollBar bar) {
+    return bar == platform::ScrollBar::Horizontal ? area->horizontalScrollBar()
+                                                  : area->verticalScrollBar();
+}
+
+ScrollRequest RequestOf(int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepSub:
+            return ScrollRequest::LineUp;
+        case QAbstractSlider::SliderSingleStepAdd:
+            return ScrollRequest::LineDown;
+        case QAbstractSlider::SliderPageStepSub:
+            return ScrollRequest::PageUp;
+        case QAbstractSlider::SliderPageStepAdd:
+            return ScrollRequest::PageDown;
+        case QAbstractSlider::SliderToMinimum:
+            return ScrollRequest::Top;
+        case QAbstractSlider::SliderToMaximum:
+            return ScrollRequest::Bottom;
+        default:
+            return ScrollRequest::Other;  // thumb tracking: nothing scrolls until release
+    }
+}
+
+}  // namespace
+
+void ChartView::attachChart(AppState& app) {
+    chart_ = &app;
+    setRenderHandler([this](QImage& image, const QRect& dirty) {
+        std::unique_ptr<platform::DrawingContext> dc =
+            platform::qt::MakeImageContext(image, viewport()->logicalDpiX());
+        if (!dc) return;
+        PaintMainWindow(*chart_, *dc,
+                        platform::Rect{dirty.left(), dirty.top(), dirty.left() + dirty.width(),
+                                       dirty.top() + dirty.height()});
+    });
+    for (platform::ScrollBar bar :
+         {platform::ScrollBar::Horizontal, platform::ScrollBar::Vertical}) {
+        QScrollBar* scrollBar = BarOf(this, bar);
+        connect(scrollBar, &QAbstractSlider::actionTriggered, this,
+                [this, bar](int action) { onScrollAction(bar, action); });
+        connect(scrollBar, &QAbstractSlider::sliderReleased, this,
+                [this, bar] { onThumbReleased(bar); });
+    }
+}
+
+void ChartView::onScrollAction(platform::ScrollBar bar, int action) {
+    if (chart_ == nullptr) return;
+    const ScrollRequest request = RequestOf(action);
+    if (request == ScrollRequest::Other && action != QAbstractSlider::SliderMove) return;
+    const ScrollMove move = OnScroll(*chart_, bar, request, 0);
+    // The bar shows the chart's position, not the step the toolkit took by itself.
+    const bool vertical = bar == platform::ScrollBar::Vertical;
+    if (action != QAbstractSlider::SliderMove)
+        BarOf(this, bar)->setSliderPosition(vertical ? chart_->view.nVscrollPos
+                                                     : chart_->view.nHscrollPos);
+    scrollClient(move.dx, move.dy);
+}
+
+void ChartView::onThumbReleased(platform::ScrollBar bar) {
+    if (chart_ == nullptr) return;
+    QScrollBar* scrollBar = BarOf(this, bar);
+    const ScrollMove move =
+        OnScroll(*chart_, bar, ScrollRequest::ThumbPosition, scrollBar->sliderPosition());
+    const bool vertical = bar == platform::ScrollBar::Vertical;
+    scrollBar->setValue(vertical ? chart_->view.nVscrollPos : chart_->view.nHscrollPos);
+    scrollClient(move.dx, move.dy);
+}
+
+void ChartView::scrollClient(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    ensureBackingSize();
+    // The backing image follows the window's pixels, so later partial repaints match.
+    const QImage before = backing_.copy();
+    {
+        QPainter image(&backing_);
+        image.drawImage(QPoint(dx, dy), before);
+    }
+    // Only the picture moves; the toolbox and the other child windows stay where they are.
+    viewport()->scroll(dx, dy, viewport()->rect());
+}
+
+void ChartView::keyPressEvent(QKeyEvent* event) {
+    if (chart_ == nullptr) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_PageUp:
+            OnPageUp(*chart_);
+            break;
+        case Qt::Key_PageDown:
+            OnPageDown(*chart_);
+            break;
+        case Qt::Key_F9:
+            OnRedrawKey(*chart_);
+            break;
+        case Qt::Key_F11:
+            OnFitActualKey(*chart_);
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+    if (chart_ != nullptr && event->button() == Qt::RightButton) {
+        OnRightButtonDown(*chart_);
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::mousePressEvent(event);
 }
 
 }  // namespace korvane

@@ -8,7 +8,14 @@
 #include <QImage>
 #include <functional>
 
+#include "platform/main_window.h"
+
+class QKeyEvent;
+class QMouseEvent;
+
 namespace korvane {
+
+struct AppState;
 
 class ChartView : public QAbstractScrollArea {
   public:
@@ -36,7 +43,19 @@ class ChartView : public QAbstractScrollArea {
 
     const QImage& backingImage() const { return backing_; }
 
+    // ---- The chart: painted by the drawing pass, scrolled, zoomed and paged by the view
+    // functions of the chart's code (shell/paint.h, shell/view.h). ----
+
+    // From now on the view paints `app`'s page over every repaint, and hands its scroll bars,
+    // the paging, redraw and zoom keys and the right button to the chart. While the chart may
+    // not draw (a drag, another output), a repaint shows the picture as it was.
+    void attachChart(AppState& app);
+    // Moves the picture by (dx, dy) pixels; the part that comes into view is repainted.
+    void scrollClient(int dx, int dy);
+
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The chart code moves the view itself in character cells; the scroll bars only report.
@@ -44,12 +63,15 @@ class ChartView : public QAbstractScrollArea {
 
   private:
     void ensureBackingSize();
+    void onScrollAction(platform::ScrollBar bar, int action);
+    void onThumbReleased(platform::ScrollBar bar);
 
     QColor background_ = Qt::white;
     QImage backing_;
     RenderHandler render_;
     ResizeHandler resized_;
     std::function<void()> painted_;
+    AppState* chart_ = nullptr;
 };
 
 }  // namespace korvane

@@ -83,6 +83,7 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
 
     chartView_->setResizeHandler([this](QSize client) { onClientResized(client); });
     chartView_->setPaintedHandler([this] { onClientPainted(); });
+    chartView_->attachChart(*state_);
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
             setup.settingsPath, [this] { onSettingsFileChanged(); });

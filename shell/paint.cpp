@@ -26,8 +26,12 @@ void ReleasePassObjects(AppState& app) {
 
 }  // namespace
 
+bool PaintAllowed(const AppState& app) {
+    return app.device.hdctyp <= kOutScreen && !app.view.bMoving && !app.view.bChildWindow;
+}
+
 bool PaintMainWindow(AppState& app, platform::DrawingContext& dc, const platform::Rect& update) {
-    if (app.device.hdctyp > kOutScreen || app.view.bMoving || app.view.bChildWindow) return false;
+    if (!PaintAllowed(app)) return false;
 
     PassState& pass = app.pass;
     pass.UpdateRect = update;

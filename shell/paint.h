@@ -7,6 +7,10 @@ namespace korvane {
 
 struct AppState;
 
+// Whether the window may draw now: not while another output is being produced, a drag is in
+// progress or a child operation holds the window (a paint then only validates).
+bool PaintAllowed(const AppState& app);
+
 // Paints the window rectangle `update` (window pixels) on `dc`, the window's paint context
 // clipped to it. Returns false without drawing while another output is being produced, a drag
 // is in progress or a child operation holds the window (the window then keeps what it shows).

@@ -1,0 +1,129 @@
+// The chart view with the drawing pass attached: the first paint draws the initial page into
+// the backing image where the geometry puts it, the scroll bar moves it by whole character
+// cells, and the right button switches to Fit in Window and back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <functional>
+#include <memory>
+
+#include "chart_view.h"
+#include "main_window.h"
+#include "platform/testing/test_services.h"
+#include "shell/view.h"
+#include "timescale/getxy.h"
+#include "toolbox_window.h"
+
+namespace korvane {
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+bool IsDark(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y).lightness() < 100;
+}
+
+class ChartViewPassTest : public ::testing::Test {
+  protected:
+    ChartViewPassTest() {
+        MainWindowSetup setup;
+        setup.settings = &settings;
+        setup.home = "/nonexistent-home";
+        window = std::make_unique<KorvaneMainWindow>(setup);
+        window->resize(1280, 1000);
+        window->show();
+        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
+        Settle();
+        window->services().messageBoxes = &boxes;
+    }
+    AppState& app() { return window->state(); }
+    ChartView& view() { return *window->chartView(); }
+    // Repaints the whole client area now.
+    const QImage& Repainted() {
+        view().clientArea()->repaint();
+        Settle();
+        return view().backingImage();
+    }
+    int X(int logical) { return getx(app(), logical) - app().view.xChar * app().view.nHscrollPos; }
+    int Y(int logical) { return gety(app(), logical) - app().view.yChar * app().view.nVscrollPos; }
+
+    platform::testing::MemorySettings settings;
+    platform::testing::TestMessageBoxes boxes;
+    std::unique_ptr<KorvaneMainWindow> window;
+};
+
+TEST_F(ChartViewPassTest, FirstPaintDrawsTheInitialPage) {
+    const QImage& image = Repainted();
+    const PageGeometry& g = app().geometry;
+    const int middle = (Y(g.THRD_BOT) + Y(g.GRAPH_BOT)) / 2;
+    EXPECT_TRUE(IsDark(image, X(g.CHART_LEFT), middle));  // the frame
+    EXPECT_TRUE(IsDark(image, X(g.GRAPH_LEFT), middle));  // the column separator
+    EXPECT_TRUE(IsDark(image, (X(g.CHART_LEFT) + X(g.GRAPH_LEFT)) / 2, Y(g.THRD_BOT)));
+    EXPECT_FALSE(IsDark(image, (X(g.CHART_LEFT) + X(g.GRAPH_LEFT)) / 2, middle));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    const QString path = qEnvironmentVariable("KORVANE_INITIAL_PAGE");
+    if (!path.isEmpty()) {
+        EXPECT_TRUE(window->grab().save(path));
+    }
+}
+
+TEST_F(ChartViewPassTest, ScrollBarMovesThePictureByWholeCells) {
+    Repainted();
+    const PageGeometry& g = app().geometry;
+    const int separatorTop = Y(g.THRD_BOT);
+    QScrollBar* bar = view().verticalScrollBar();
+    ASSERT_GT(app().device.scroll_max_y, 0);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    Settle();
+    EXPECT_EQ(app().view.nVscrollPos, 1);
+    EXPECT_EQ(bar->value(), 1);
+    const QImage& image = view().backingImage();
+    const int x = (X(g.CHART_LEFT) + X(g.GRAPH_LEFT)) / 2;
+    EXPECT_TRUE(IsDark(image, x, separatorTop - app().view.yChar));
+    EXPECT_FALSE(IsDark(image, x, separatorTop + 3));
+
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    Settle();
+    EXPECT_EQ(app().view.nVscrollPos, 0);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(IsDark(view().backingImage(), x, separatorTop));
+}
+
+TEST_F(ChartViewPassTest, RightButtonFitsThePageInTheWindowAndBack) {
+    Repainted();
+    QWidget* client = view().clientArea();
+    const QPointF at(200, 200);
+    QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &press);
+    EXPECT_EQ(app().view.Mag_Factor, 0);
+    EXPECT_TRUE(window->menuModel().isChecked(kCmdViewFit));
+    const QImage& image = Repainted();
+    const PageGeometry& g = app().geometry;
+    EXPECT_LT(X(g.CHART_RT), client->width());
+    EXPECT_LT(Y(g.GRAPH_BOT), client->height());
+    EXPECT_TRUE(IsDark(image, X(g.CHART_RT) - 1, (Y(g.THRD_BOT) + Y(g.GRAPH_BOT)) / 2));
+
+    QMouseEvent again(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &again);
+    EXPECT_EQ(app().view.Mag_Factor, 100);
+    EXPECT_TRUE(window->menuModel().isChecked(kCmdViewActual));
+}
+
+}  // namespace
+}  // namespace korvane
