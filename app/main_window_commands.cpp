@@ -3,6 +3,7 @@
 // other number is ignored.
 #include "main_window.h"
 #include "shell/about.h"
+#include "shell/view.h"
 #include "timescale/intldlg.h"
 
 namespace korvane {
@@ -39,6 +40,8 @@ void KorvaneMainWindow::onCommand(int id) {
             app.files.bNeedSaveTemplate = true;
             break;
         default:
+            // The View menu's zoom items (430-435); any other number is ignored.
+            ViewCommand(app, id);
             break;
     }
 }

@@ -125,5 +125,17 @@ TEST_F(ChartViewPassTest, RightButtonFitsThePageInTheWindowAndBack) {
     EXPECT_TRUE(window->menuModel().isChecked(kCmdViewActual));
 }
 
+TEST_F(ChartViewPassTest, ViewMenuZoomItemsScaleThePage) {
+    Repainted();
+    const int frameRight = X(app().geometry.CHART_RT);
+    window->onCommand(kCmdView50);
+    EXPECT_EQ(app().view.Mag_Factor, 50);
+    EXPECT_TRUE(window->menuModel().isChecked(kCmdView50));
+    EXPECT_FALSE(window->menuModel().isChecked(kCmdViewActual));
+    Repainted();
+    EXPECT_EQ(X(app().geometry.CHART_RT), app().geometry.CHART_RT * 48 / 909);
+    EXPECT_LT(X(app().geometry.CHART_RT), frameRight);
+}
+
 }  // namespace
 }  // namespace korvane
