@@ -165,8 +165,8 @@ TEST_F(GridPassTest, VerticalGridLinesInTheirOrderWithTheirPens) {
     const platform::Pen solidBlue{platform::PenStyle::Solid, 1, kBlue};
     EXPECT_EQ(VerticalsWith(dottedRed), (std::vector<int>{1000, 1310, 1590, 1900, 2200, 2510, 2810,
                                                           3120, 3430, 3730, 4040, 4340}));
-    // Quarterly lines come after the monthly ones; the frequency does not group quarters.
-    EXPECT_EQ(VerticalsWith(solidBlue), (std::vector<int>{1000, 1900, 2810, 3730}));
+    // Quarterly lines come after the monthly ones, on every second quarter boundary.
+    EXPECT_EQ(VerticalsWith(solidBlue), (std::vector<int>{1000, 2810}));
     const std::vector<LineOp> lines = dc.ops<LineOp>();
     EXPECT_EQ(lines.front().pen, dottedRed);
     EXPECT_EQ(lines.back().pen, solidBlue);

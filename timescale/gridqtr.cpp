@@ -1,6 +1,7 @@
 // Quarterly heading rows and grid lines. Quarters are counted from the fiscal start month
-// (January when FYStartMon is 0); every cell is one quarter, and the frequency only steps
-// the running number of format 7.
+// (January when FYStartMon is 0). In a heading row every cell is one quarter and the
+// frequency only steps the running number of format 7; grid lines fall on every f-th quarter
+// boundary.
 #include <array>
 #include <string>
 #include <vector>
@@ -55,6 +56,16 @@ std::string QuarterLabel(int format, int quarter, int year, std::int64_t running
     }
 }
 
+// Grid lines fall on every f-th quarter boundary, from the first cell on; the end of the
+// schedule stays the last boundary.
+std::vector<std::int32_t> EveryNthBoundary(const std::vector<std::int32_t>& bounds, int freq) {
+    const auto step = static_cast<std::size_t>(CellFrequency(freq, kMaxQuarterFrequency));
+    std::vector<std::int32_t> kept;
+    for (std::size_t i = 0; i < bounds.size(); i += step) kept.push_back(bounds[i]);
+    if (kept.back() != bounds.back()) kept.push_back(bounds.back());
+    return kept;
+}
+
 }  // namespace
 
 GridRow DoGridQtr(AppState& app, const GridRequest& req) {
@@ -85,20 +96,22 @@ GridRow DoGridQtr(AppState& app, const GridRequest& req) {
         bounds.push_back(DayStartX(scale, DayNumber(cal, boundary)));
     }
     if (bounds.back() < scale.right) bounds.push_back(scale.right);
+    if (req.grid) {
+        row.cells = MakeCells(app, EveryNthBoundary(bounds, req.freq), {}, nullptr, nullptr);
+        return row;
+    }
 
     std::vector<std::string> labels;
-    if (!req.grid) {
-        const int step = CellFrequency(req.freq, kMaxQuarterFrequency);
-        int quarter = QuarterOf(start.month, req.fyStartMon);
-        int labelYear = FirstLabelYear(app, req.fyStartMon, true);
-        std::int64_t running = req.startVal;
-        for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-            labels.push_back(QuarterLabel(req.format, quarter, labelYear, running));
-            running += step;
-            if (++quarter > 4) {
-                quarter = 1;
-                ++labelYear;
-            }
+    const int step = CellFrequency(req.freq, kMaxQuarterFrequency);
+    int quarter = QuarterOf(start.month, req.fyStartMon);
+    int labelYear = FirstLabelYear(app, req.fyStartMon, true);
+    std::int64_t running = req.startVal;
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
+        labels.push_back(QuarterLabel(req.format, quarter, labelYear, running));
+        running += step;
+        if (++quarter > 4) {
+            quarter = 1;
+            ++labelYear;
         }
     }
     row.cells = MakeCells(app, bounds, labels, req.measure, nullptr);
