@@ -1,11 +1,14 @@
 #include "chart_view.h"
 
+#include <cstdlib>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "platform/qt/qpainter_context.h"
 #include "shell/app_state.h"
@@ -182,6 +185,26 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
         default:
             QAbstractScrollArea::keyPressEvent(event);
             return;
+    }
+    event->accept();
+}
+
+// The wheel scrolls like the scroll bar's arrows, three cells a notch, so that the bar never
+// moves without the chart.
+void ChartView::wheelEvent(QWheelEvent* event) {
+    if (chart_ == nullptr) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    const bool vertical = std::abs(delta.y()) >= std::abs(delta.x());
+    const int notches = (vertical ? delta.y() : delta.x()) / QWheelEvent::DefaultDeltasPerStep;
+    const platform::ScrollBar bar =
+        vertical ? platform::ScrollBar::Vertical : platform::ScrollBar::Horizontal;
+    const ScrollRequest request = notches > 0 ? ScrollRequest::LineUp : ScrollRequest::LineDown;
+    for (int i = 0; i < 3 * std::abs(notches); ++i) {
+        const ScrollMove move = OnScroll(*chart_, bar, request, 0);
+        scrollClient(move.dx, move.dy);
     }
     event->accept();
 }

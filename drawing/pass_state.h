@@ -20,9 +20,10 @@ struct PassState {
     // The clip the caller gave the output, in device units; text confined to a column box is
     // clipped to the box within it. nullopt: no clip.
     std::optional<platform::Rect> passClip;
-    bool bScrolling = false;  // the repaint comes from scrolling; cleared by CloseOut
-    bool bMemoryLow = false;  // the output device could not be started
-    bool bPainting = false;   // the paint handler is drawing
+    bool bScrolling = false;        // the repaint comes from scrolling; cleared by CloseOut
+    bool bMemoryLow = false;        // the output device could not be started
+    bool bPainting = false;         // the paint handler is drawing
+    bool bMemoryMessageUp = false;  // the out-of-memory notice of a paint is on the screen
 
     std::int16_t Frame_Angle = 5;    // corner size of the rounded frame (device units)
     std::int16_t FreeTextMag = 100;  // Mag_Factor at the previous free-text drawing

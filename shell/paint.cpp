@@ -53,7 +53,12 @@ bool PaintMainWindow(AppState& app, platform::DrawingContext& dc, const platform
     ReleasePassObjects(app);
     app.view.RedrawType = 0;
 
-    if (pass.bMemoryLow) ShowMessage(app, kNotEnoughMemoryMessage, kPlainMessage);
+    // Paints that come while the notice is up fail the same way; one notice is enough.
+    if (pass.bMemoryLow && !pass.bMemoryMessageUp) {
+        pass.bMemoryMessageUp = true;
+        ShowMessage(app, kNotEnoughMemoryMessage, kPlainMessage);
+        pass.bMemoryMessageUp = false;
+    }
     pass.windowHooks.ReopenDescription(app);
     pass.windowHooks.RestoreHighlight(app);
     pass.windowHooks.GrayMenuItems(app);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -101,6 +102,22 @@ TEST_F(ChartViewPassTest, ScrollBarMovesThePictureByWholeCells) {
     EXPECT_EQ(app().view.nVscrollPos, 0);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_TRUE(IsDark(view().backingImage(), x, separatorTop));
+}
+
+TEST_F(ChartViewPassTest, WheelScrollsThreeCellsANotch) {
+    Repainted();
+    QWidget* client = view().clientArea();
+    const QPointF at(200, 200);
+    QWheelEvent down(at, client->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client, &down);
+    EXPECT_EQ(app().view.nVscrollPos, 3);
+    EXPECT_EQ(view().verticalScrollBar()->value(), 3);
+    QWheelEvent up(at, client->mapToGlobal(at), QPoint(), QPoint(0, 240), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client, &up);
+    EXPECT_EQ(app().view.nVscrollPos, 0);
+    EXPECT_EQ(view().verticalScrollBar()->value(), 0);
 }
 
 TEST_F(ChartViewPassTest, RightButtonFitsThePageInTheWindowAndBack) {
