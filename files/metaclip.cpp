@@ -64,21 +64,15 @@ bool PrepareClipOutput(AppState& app, const platform::DrawingContext& measure) {
     return true;
 }
 
-platform::Size SurfaceSize(const ChartFormat& f, int dpi) {
-    return platform::Size{Truncated(PaperOr(f.xuser_inch, kDefaultPaperWidth) * dpi),
-                          Truncated(PaperOr(f.yuser_inch, kDefaultPaperHeight) * dpi)};
-}
-
-// The picture's SVG form (at the metafile's resolution) and PNG form (at screen resolution),
-// drawn by the same pass; a form that cannot be made is left out.
-void AddOtherForms(AppState& app, platform::ClipboardPicture& picture, int metafileDpi) {
+// The picture's SVG and PNG forms, drawn by the same pass at the metafile's resolution, so
+// that they are laid out exactly as the metafile is; the PNG is scaled to screen resolution.
+// A form that cannot be made is left out.
+void AddOtherForms(AppState& app, platform::ClipboardPicture& picture, const RecordedPage& page) {
     platform::PictureRenderer* renderer = app.sys.pictures;
     if (renderer == nullptr) return;
     auto draw = [&app](platform::DrawingContext& surface) { DrawPageOnSurface(app, surface); };
-    const int svgDpi = metafileDpi > 0 ? metafileDpi : kDefaultPixelsPerInch;
-    picture.svg = renderer->renderSvg(SurfaceSize(app.format, svgDpi), svgDpi, draw);
-    picture.png =
-        renderer->renderPng(SurfaceSize(app.format, kClipboardImageDpi), kClipboardImageDpi, draw);
+    picture.svg = renderer->renderSvg(page.extent, page.unitsPerInch, draw);
+    picture.png = renderer->renderPng(page.extent, page.unitsPerInch, kClipboardImageDpi, draw);
 }
 
 void RepaintWholeWindow(AppState& app) {
@@ -160,7 +154,7 @@ int MetaClip(AppState& app) {
                 platform::ClipboardPicture picture;
                 picture.metafile = std::move(page.bits);
                 picture.sizeHiMetric = ClipboardPictureSize(app.format);
-                AddOtherForms(app, picture, page.placeable.inch);
+                AddOtherForms(app, picture, page);
                 if (app.sys.clipboard != nullptr && app.sys.clipboard->setPicture(picture))
                     result = 1;
                 else

@@ -46,6 +46,9 @@ RecordedPage RecordCurrentPage(AppState& app, std::int16_t kind) {
     ScopedHook<void(AppState&)> close(app.pass.hooks.CloseMetafile, [&](AppState& a) {
         page.bits = recorder.finish();
         page.placeable = PlaceableOfPass(a.device);
+        page.extent = platform::Size{page.placeable.bbox.right, page.placeable.bbox.bottom};
+        page.unitsPerInch = platform::Size{static_cast<int>(a.device.device_pixinch_x),
+                                           static_cast<int>(a.device.device_pixinch_y)};
         closed = true;
     });
 

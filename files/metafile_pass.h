@@ -19,6 +19,10 @@ struct RecordedPage {
     std::vector<std::uint8_t> bits;
     // Box and resolution of the output the page was drawn for.
     platform::PlaceableHeader placeable;
+    // The logical page in output units (the window extent of a clipboard metafile) and the
+    // output's units per inch across and down.
+    platform::Size extent;
+    platform::Size unitsPerInch;
 };
 
 // Draws the current page into a metafile recorder with hdctyp `kind` (kOutMetafile or

@@ -16,11 +16,14 @@ class PictureRenderer {
     using Draw = std::function<void(DrawingContext&)>;
 
     virtual ~PictureRenderer() = default;
-    // A drawing surface of size device units at dpi units per inch, painted white first.
-    // The SVG text, or "" when it could not be made.
-    virtual std::string renderSvg(Size size, int dpi, const Draw& draw) = 0;
-    // The image encoded as PNG, or empty when it could not be made.
-    virtual std::vector<std::uint8_t> renderPng(Size size, int dpi, const Draw& draw) = 0;
+    // A drawing `size` units large at `unitsPerInch` (cx across, cy down), on a white page:
+    // the context given to draw reports that resolution, so the drawing is laid out exactly
+    // as for a device of it. The SVG text, or "" when it could not be made.
+    virtual std::string renderSvg(Size size, Size unitsPerInch, const Draw& draw) = 0;
+    // The same drawing as an image of imageDpi pixels per inch, encoded as PNG; empty when it
+    // could not be made.
+    virtual std::vector<std::uint8_t> renderPng(Size size, Size unitsPerInch, int imageDpi,
+                                                const Draw& draw) = 0;
 };
 
 }  // namespace korvane::platform

@@ -59,13 +59,22 @@ TEST_F(Clipboard, ThePictureComesWithSvgAndPngFormsOfTheSamePage) {
     platform::ClipboardPicture pasted;
     ASSERT_TRUE(tp.clipboard.getPicture(pasted));
 
-    // SVG at the metafile's resolution, PNG at the screen's.
+    // Both laid out at the metafile's resolution (the printer's fonts are made for it); the
+    // image scaled to the screen's.
     ASSERT_EQ(pictures.svgRenders.size(), 1u);
     EXPECT_EQ(pictures.svgRenders[0].size, (platform::Size{3300, 2400}));
-    EXPECT_EQ(pictures.svgRenders[0].dpi, 300);
+    EXPECT_EQ(pictures.svgRenders[0].unitsPerInch, (platform::Size{300, 300}));
     ASSERT_EQ(pictures.pngRenders.size(), 1u);
-    EXPECT_EQ(pictures.pngRenders[0].size, (platform::Size{1056, 768}));
-    EXPECT_EQ(pictures.pngRenders[0].dpi, 96);
+    EXPECT_EQ(pictures.pngRenders[0].size, (platform::Size{3300, 2400}));
+    EXPECT_EQ(pictures.pngRenders[0].unitsPerInch, (platform::Size{300, 300}));
+    EXPECT_EQ(pictures.pngRenders[0].imageDpi, 96);
+    // The same texts at the same places as in the metafile.
+    const Strings metafileTexts = MetafileTexts(pasted.metafile);
+    Strings svgTexts;
+    for (const auto& op : pictures.svgRenders[0].ops)
+        if (const auto* t = std::get_if<platform::testing::TextOp>(&op))
+            svgTexts.push_back(t->text);
+    EXPECT_EQ(svgTexts, metafileTexts);
     EXPECT_NE(pasted.svg.find("Harbour Works Schedule"), std::string::npos);
     EXPECT_NE(pasted.svg.find("Survey"), std::string::npos);
     EXPECT_EQ(std::string(pasted.png.begin() + 8, pasted.png.end()), "1056x768");

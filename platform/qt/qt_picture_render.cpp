@@ -14,30 +14,36 @@ namespace {
 
 // Large enough for a poster at a printer's resolution, small enough that a broken size
 // cannot ask for gigabytes.
-constexpr int kMaxSide = 20000;
-constexpr int kDefaultDpi = 96;
+constexpr int kMaxSide = 40000;
+constexpr int kMaxImageSide = 20000;
 
-bool Drawable(Size size) {
-    return size.cx > 0 && size.cy > 0 && size.cx <= kMaxSide && size.cy <= kMaxSide;
+bool Drawable(Size size, Size unitsPerInch) {
+    return size.cx > 0 && size.cy > 0 && size.cx <= kMaxSide && size.cy <= kMaxSide &&
+           unitsPerInch.cx > 0 && unitsPerInch.cy > 0;
 }
 
-DeviceCaps VectorCaps(Size size, int dpi) {
+DeviceCaps SurfaceCaps(Size size, Size unitsPerInch) {
     DeviceCaps caps;
     caps.technology = Technology::RasterDisplay;
-    caps.logPixelsX = dpi;
-    caps.logPixelsY = dpi;
+    caps.logPixelsX = unitsPerInch.cx;
+    caps.logPixelsY = unitsPerInch.cy;
     caps.horzRes = size.cx;
     caps.vertRes = size.cy;
-    caps.horzSizeMM = static_cast<int>(std::lround(size.cx * 25.4 / dpi));
-    caps.vertSizeMM = static_cast<int>(std::lround(size.cy * 25.4 / dpi));
+    caps.horzSizeMM = static_cast<int>(std::lround(size.cx * 25.4 / unitsPerInch.cx));
+    caps.vertSizeMM = static_cast<int>(std::lround(size.cy * 25.4 / unitsPerInch.cy));
     return caps;
+}
+
+void Run(QPainter& painter, Size size, Size unitsPerInch, const PictureRenderer::Draw& draw) {
+    painter.fillRect(QRect(0, 0, size.cx, size.cy), Qt::white);
+    QPainterContext dc(painter, SurfaceCaps(size, unitsPerInch));
+    draw(dc);
 }
 
 }  // namespace
 
-std::string QtPictureRenderer::renderSvg(Size size, int dpi, const Draw& draw) {
-    if (!Drawable(size) || !draw) return {};
-    if (dpi <= 0) dpi = kDefaultDpi;
+std::string QtPictureRenderer::renderSvg(Size size, Size unitsPerInch, const Draw& draw) {
+    if (!Drawable(size, unitsPerInch) || !draw) return {};
     QByteArray svg;
     QBuffer buffer(&svg);
     if (!buffer.open(QIODevice::WriteOnly)) return {};
@@ -45,28 +51,31 @@ std::string QtPictureRenderer::renderSvg(Size size, int dpi, const Draw& draw) {
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(size.cx, size.cy));
     generator.setViewBox(QRect(0, 0, size.cx, size.cy));
-    generator.setResolution(dpi);
+    generator.setResolution(unitsPerInch.cx);
     QPainter painter;
     if (!painter.begin(&generator)) return {};
-    painter.fillRect(QRect(0, 0, size.cx, size.cy), Qt::white);
-    {
-        QPainterContext dc(painter, VectorCaps(size, dpi));
-        draw(dc);
-    }
+    Run(painter, size, unitsPerInch, draw);
     painter.end();
     return svg.toStdString();
 }
 
-std::vector<std::uint8_t> QtPictureRenderer::renderPng(Size size, int dpi, const Draw& draw) {
-    if (!Drawable(size) || !draw) return {};
-    QImage image(size.cx, size.cy, QImage::Format_RGB32);
+std::vector<std::uint8_t> QtPictureRenderer::renderPng(Size size, Size unitsPerInch, int imageDpi,
+                                                       const Draw& draw) {
+    if (!Drawable(size, unitsPerInch) || imageDpi <= 0 || !draw) return {};
+    const double sx = static_cast<double>(imageDpi) / unitsPerInch.cx;
+    const double sy = static_cast<double>(imageDpi) / unitsPerInch.cy;
+    const int width = static_cast<int>(std::trunc(size.cx * sx));
+    const int height = static_cast<int>(std::trunc(size.cy * sy));
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return {};
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return {};
-    image.fill(Qt::white);
-    {
-        std::unique_ptr<DrawingContext> dc = MakeImageContext(image, dpi);
-        if (!dc) return {};
-        draw(*dc);
-    }
+    image.setDotsPerMeterX(static_cast<int>(std::lround(imageDpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(imageDpi / 0.0254)));
+    QPainter painter;
+    if (!painter.begin(&image)) return {};
+    painter.scale(sx, sy);
+    Run(painter, size, unitsPerInch, draw);
+    painter.end();
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};

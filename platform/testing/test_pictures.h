@@ -28,14 +28,15 @@ class TestPictureRenderer : public PictureRenderer {
   public:
     struct Render {
         Size size;
-        int dpi = 0;
+        Size unitsPerInch;
+        int imageDpi = 0;  // 0 for the SVG
         std::vector<DrawOp> ops;
     };
 
     // "<svg width=W height=H>" followed by each text drawn, one per line, and "</svg>".
-    std::string renderSvg(Size size, int dpi, const Draw& draw) override {
+    std::string renderSvg(Size size, Size unitsPerInch, const Draw& draw) override {
         if (fail) return {};
-        Render r = run(size, dpi, draw);
+        Render r = run(size, unitsPerInch, draw);
         std::string svg =
             "<svg width=" + std::to_string(size.cx) + " height=" + std::to_string(size.cy) + ">\n";
         for (const DrawOp& op : r.ops)
@@ -43,13 +44,17 @@ class TestPictureRenderer : public PictureRenderer {
         svgRenders.push_back(std::move(r));
         return svg + "</svg>";
     }
-    // A PNG signature followed by "WxH".
-    std::vector<std::uint8_t> renderPng(Size size, int dpi, const Draw& draw) override {
-        if (fail) return {};
-        pngRenders.push_back(run(size, dpi, draw));
+    // A PNG signature followed by the image's "WxH".
+    std::vector<std::uint8_t> renderPng(Size size, Size unitsPerInch, int imageDpi,
+                                        const Draw& draw) override {
+        if (fail || unitsPerInch.cx <= 0 || unitsPerInch.cy <= 0) return {};
+        Render r = run(size, unitsPerInch, draw);
+        r.imageDpi = imageDpi;
+        pngRenders.push_back(std::move(r));
         std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        for (char c : std::to_string(size.cx) + "x" + std::to_string(size.cy))
-            png.push_back(static_cast<std::uint8_t>(c));
+        const std::string dims = std::to_string(size.cx * imageDpi / unitsPerInch.cx) + "x" +
+                                 std::to_string(size.cy * imageDpi / unitsPerInch.cy);
+        for (char c : dims) png.push_back(static_cast<std::uint8_t>(c));
         return png;
     }
 
@@ -58,16 +63,17 @@ class TestPictureRenderer : public PictureRenderer {
     std::vector<Render> pngRenders;
 
   private:
-    static Render run(Size size, int dpi, const Draw& draw) {
+    static Render run(Size size, Size unitsPerInch, const Draw& draw) {
         RecordingContext dc;
         DeviceCaps caps;
         caps.technology = Technology::RasterDisplay;
-        caps.logPixelsX = caps.logPixelsY = dpi;
+        caps.logPixelsX = unitsPerInch.cx;
+        caps.logPixelsY = unitsPerInch.cy;
         caps.horzRes = size.cx;
         caps.vertRes = size.cy;
         dc.setCaps(caps);
         draw(dc);
-        return Render{size, dpi, dc.all()};
+        return Render{size, unitsPerInch, 0, dc.all()};
     }
 };
 
