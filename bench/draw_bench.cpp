@@ -1,7 +1,8 @@
 // Speed of the drawing pass: one full page at 100 percent painted into an image through the
 // QPainter drawing context, as the main window paints its backing image, for a small page
 // (7 lines of 20 symbols) and the largest page (99 lines of 300 symbols joined by
-// connectors), and the line and symbol placement (ReCalc) of the largest page alone.
+// connectors; and without its symbols, to tell the page furniture from the symbols), and the
+// line and symbol placement (ReCalc) of the largest page alone.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -126,6 +127,12 @@ void BM_DrawLargestPage(benchmark::State& state) {
     DrawPage(state, 99, kSlotsPerLine, true);
 }
 BENCHMARK(BM_DrawLargestPage)->Unit(benchmark::kMillisecond);
+
+// The same page without symbols: frame, headings, grids, titles and the 99 descriptions.
+void BM_DrawLargestPageWithoutSymbols(benchmark::State& state) {
+    DrawPage(state, 99, 0, false);
+}
+BENCHMARK(BM_DrawLargestPageWithoutSymbols)->Unit(benchmark::kMillisecond);
 
 void BM_ReCalcLargestPage(benchmark::State& state) {
     EnsureGuiApplication();
