@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "files/csv_export_writer.h"
 #include "files/csv_import_reader.h"
