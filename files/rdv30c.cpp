@@ -76,11 +76,16 @@ void SetToday(AppState& app) {
     }
 }
 
+// The three dates change together or not at all, so that a file damaged among them leaves
+// no start date that the current date was not counted from.
 bool ReadDates(AppState& app, FieldReader& in) {
     Calendar& cal = app.calendar;
-    if (!ReadDate(in, cal.StartDate) || !ReadDate(in, cal.EndDate)) return false;
+    DateRec start, end, current;
+    if (!ReadDate(in, start) || !ReadDate(in, end) || !ReadDate(in, current)) return false;
+    cal.StartDate = start;
+    cal.EndDate = end;
+    cal.CurDate = current;
     cal.bCurdkey = 1;
-    if (!ReadDate(in, cal.CurDate)) return false;
     // A first word of 0 marks a chart without a fixed current date: it shows today.
     if (cal.CurDate.month <= 0 || cal.CurDate.day <= 0 || cal.CurDate.year <= 0) {
         cal.bCurdkey = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/chart_layout.h"
+#include "files/rdtmp30b.h"
 #include "files/rdv30c.h"
 #include "files/readfil.h"
 #include "files/wrtemp.h"
@@ -134,6 +135,22 @@ TEST_F(ChartFiles, TodayThatCannotBeConvertedTakesTheStartDate) {
     EXPECT_EQ(b.app.calendar.CurDate.month, 2);
     EXPECT_EQ(b.app.calendar.CurDate.day, 3);
     EXPECT_EQ(b.app.calendar.CurDate.year, 2026);
+}
+
+TEST_F(ChartFiles, DatesChangeTogetherOrNotAtAll) {
+    files_test::SetColumn(a.app, 0, 1, "Only line");
+    a.app.calendar.StartDate = DateRec{2, 3, 2025, 0};
+    Bytes bytes = ChartBytes(a.app);
+    const ChartOffsets at = OffsetsOf(bytes);
+    const std::size_t endYear = at.lastLineIndex - 3 * 8 - 4 * 8 - 2 * 8;
+    PatchNumber(bytes, endYear, -1);
+
+    Session b{dir.path()};
+    const Calendar before = b.app.calendar;
+    EXPECT_EQ(ReadChartBytes(b.app, bytes, false), -1);
+    EXPECT_EQ(b.app.calendar.StartDate, before.StartDate);
+    EXPECT_EQ(b.app.calendar.EndDate, before.EndDate);
+    EXPECT_EQ(b.app.calendar.CurDate, before.CurDate);
 }
 
 TEST_F(ChartFiles, TrailingEmptyLinesAreNotWrittenAndEmptyLinesBetweenAreEmptyRecords) {
@@ -303,18 +320,28 @@ TEST_F(ChartFiles, FileOfNoKnownVersionChangesNothing) {
     EXPECT_TRUE(a.Texts().empty());
 }
 
-TEST_F(ChartFiles, OlderVersionsAreReportedAsNotReadableYet) {
-    files_test::BuildSmallChart(a.app);
-    const auto before = PictureOf(a.app);
-    for (const std::string tag : {"KORVA", "KV2C ", "KV214", "KV30 ", "kv30a", "KV30B"}) {
-        Bytes bytes = ChartBytes(a.app);
-        std::copy(tag.begin(), tag.end(), bytes.begin());
-        a.tp.messageBoxes.shown.clear();
-        EXPECT_EQ(ReadChartBytes(a.app, bytes, false), -2) << tag;
-        ASSERT_EQ(a.Texts().size(), 1u);
-        EXPECT_NE(a.Texts()[0].find("older version"), std::string::npos) << a.Texts()[0];
-        EXPECT_EQ(PictureOf(a.app), before) << tag;
+TEST(ChartVersions, TagsNameTheVersionWithoutRegardToCase) {
+    struct Case {
+        const char* tag;
+        int versno;
+    };
+    for (const Case& c : std::vector<Case>{{"KORVA", 10},
+                                           {"KV2C ", 21},
+                                           {"KV214", 21},
+                                           {"KV30 ", 30},
+                                           {"kv30a", 31},
+                                           {"Kv30B", 32},
+                                           {"KV30C", 33}}) {
+        const ChartVersion* version = ChartVersionOfTag(c.tag);
+        ASSERT_NE(version, nullptr) << c.tag;
+        EXPECT_EQ(version->versno, c.versno) << c.tag;
     }
+    for (const char* tag : {"KV2C", "KV30", "KV30D", "KV30C ", ""})
+        EXPECT_EQ(ChartVersionOfTag(tag), nullptr) << tag;
+    EXPECT_EQ(TemplateVersionOfTag("kv30 ").versno, 30);
+    EXPECT_EQ(TemplateVersionOfTag("KV30B").reader, &RdTmpV30B);
+    EXPECT_EQ(TemplateVersionOfTag("XXXXX").reader, &RdTmpV30B);
+    EXPECT_EQ(ChartVersionOfTag("kv30c")->reader, &RdFileV30C);
 }
 
 TEST_F(ChartFiles, ConnectorsAndTaskLinksToNothingAreDroppedWhenRead) {

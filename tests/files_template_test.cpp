@@ -553,17 +553,6 @@ TEST_F(TemplateFiles, OpenTemplateThatFailsLeavesEverySettingAsItWas) {
     EXPECT_EQ(ReadTemplateFile(b.app, dir.File("MISSING.KTP")), 0);
 }
 
-TEST_F(TemplateFiles, OlderTemplateVersionIsReportedAndChangesNothing) {
-    Bytes bytes = TemplateBytes(a.app);
-    std::copy_n("KV30 ", 5, bytes.begin());
-    files_test::WriteBytes(dir.File("OLD.KTP"), bytes);
-    b.app.format.Desc_Size = 33;
-    EXPECT_EQ(ReadTemplateFile(b.app, dir.File("OLD.KTP")), 1);
-    ASSERT_EQ(b.Texts().size(), 1u);
-    EXPECT_NE(b.Texts()[0].find("older version"), std::string::npos);
-    EXPECT_EQ(b.app.format.Desc_Size, 33);
-}
-
 // The template of a chart: the search order of GetTemplate2.
 class TemplateSearch : public TemplateFiles {
   protected:
