@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "files/csv_file_list.h"
 #include "files/csv_layout.h"
 #include "resources/csv_dialogs.h"
 
@@ -10,7 +9,7 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgNotCsv = 33;  // "Must have file type of CSV"
+constexpr const char* kCsvFilter = "*.csv";
 
 namespace id = csv_dialog;
 
@@ -19,8 +18,8 @@ namespace id = csv_dialog;
 FileExportDlgProc::FileExportDlgProc(AppState& app, std::string& chosen)
     : app_(app),
       chosen_(chosen),
-      files_(app, CsvFileDialog::Kind::Export, std::string(kCsvFilter), std::string(kCsvExtension),
-             kMsgNotCsv) {}
+      files_(app, CsvFileDialog::Kind::Export, kCsvFilter, std::string(file_dialog::kCsvExt),
+             file_dialog::kMsgCsvType) {}
 
 bool FileExportDlgProc::onInit(platform::DialogContext& dlg) {
     files_.Init(dlg);

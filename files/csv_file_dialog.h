@@ -1,20 +1,19 @@
 #pragma once
-// What the import and export dialogs share: the name field (203), the listed directory (201)
-// with its file list (200) and directory list (202), and what a name typed before "Ok" means.
+// What the CSV import and export dialogs (and the metafile export's) share, on top of the file
+// dialogs' panel: the name field (203), the listed directory (201) with its file list (200) and
+// directory list (202), and what a name typed before "Ok" means.
 //
-// - Selecting a file copies its name into the name field; double-clicking it is "Ok".
-// - Selecting a directory puts it, followed by the filter, into the name field;
-//   double-clicking it lists that directory.
-// - "Ok" is enabled only while the name field holds text.
-// - On "Ok" the name is trimmed. An existing directory is listed. Otherwise the extension
-//   rule applies (the open rule or the export rule); a refused extension shows its message.
-//   A name without wildcards that names a file (or, for an export, a new file in an existing
-//   directory) is the choice. Anything else is a directory or a filter to list; a listing that
-//   fails shows "Invalid file or path name".
+// On "Ok" the name is trimmed. An existing directory is listed. Otherwise the extension rule
+// applies: the open rule (any three-letter extension) or the export rule (only the default
+// extension); a name without one gets the default extension, a refused one shows its message.
+// A name without wildcards that names a file (in any case) or, for an export, a new file in
+// an existing directory is the choice. Anything else is a directory or a filter to list; one
+// that can't be listed shows "Invalid file or path name".
 #include <optional>
 #include <string>
 
 #include "platform/dialogs.h"
+#include "resources/file_dialogs.h"
 #include "shell/app_state.h"
 
 namespace korvane {
@@ -41,25 +40,14 @@ class CsvFileDialog {
     // dialog stays open (a listing, a refused name).
     std::optional<std::string> Accept(platform::DialogContext& dlg);
 
-    const std::string& directory() const { return dir_; }
-    const std::string& filter() const { return filter_; }
+    const std::string& directory() const { return panel_.directory(); }
+    const std::string& filter() const { return panel_.filter(); }
 
   private:
-    bool Relist(platform::DialogContext& dlg, const std::string& dir, const std::string& filter);
-    std::optional<std::string> ListTyped(platform::DialogContext& dlg, const std::string& typed);
-    void Refuse(platform::DialogContext& dlg, int message);
-
-    AppState& app_;
     Kind kind_;
-    std::string filter_;
     std::string defaultExt_;
     int wrongExtMessage_;
-    std::string dir_;
+    file_dialog::FilePanel panel_;
 };
-
-// The text a directory list shows for a subdirectory ("[name]"; the parent is "[..]"), and
-// the name back from such a text.
-std::string DirEntryText(const std::string& name);
-std::string DirEntryName(const std::string& text);
 
 }  // namespace korvane

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "files/csv_file_list.h"
 #include "files/csv_layout.h"
 #include "resources/csv_dialogs.h"
 
@@ -10,7 +9,7 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgNotCsv = 33;  // "Must have file type of CSV"
+constexpr const char* kCsvFilter = "*.csv";
 
 namespace id = csv_dialog;
 
@@ -36,8 +35,8 @@ bool* OptionOf(CsvImportOptions& options, int control) {
 
 ImportDlgProc::ImportDlgProc(AppState& app)
     : app_(app),
-      files_(app, CsvFileDialog::Kind::Open, std::string(kCsvFilter), std::string(kCsvExtension),
-             kMsgNotCsv) {}
+      files_(app, CsvFileDialog::Kind::Open, kCsvFilter, std::string(file_dialog::kCsvExt),
+             file_dialog::kMsgCsvType) {}
 
 bool ImportDlgProc::onInit(platform::DialogContext& dlg) {
     dlg.setCaption("Import CSV File");

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "files/csv_file_list.h"
 #include "files/csv_import_dialog.h"
 #include "files/csv_import_reader.h"
 #include "files/wait_cursor.h"
+#include "platform/file_system.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
 
@@ -40,7 +40,9 @@ void ClearSelectionAndRepaint(AppState& app) {
 int ReadImportFile(AppState& app, const std::string& path, CsvLayout layout,
                    const CsvImportOptions& options) {
     std::ifstream in;
-    if (IsExistingFile(path)) in.open(path, std::ios::binary);
+    const platform::FileSystem& fs =
+        app.sys.fileSystem ? *app.sys.fileSystem : platform::DefaultFileSystem();
+    if (fs.isFile(path)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
         ShowMessage(app, kMsgCannotOpen, kStopMessage);
         return 0;

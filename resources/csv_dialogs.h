@@ -5,24 +5,25 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
+#include "resources/file_dialogs.h"
 
 namespace korvane {
 
-// Control numbers shared by "IMPORT" and "EXPCSV".
+// Control numbers of "IMPORT" and "EXPCSV": the file controls are those of the file dialogs.
 namespace csv_dialog {
-inline constexpr int kOk = 1;
-inline constexpr int kCancel = 2;
-inline constexpr int kFileList = 200;
-inline constexpr int kDirectory = 201;  // the listed directory
-inline constexpr int kDirList = 202;    // subdirectories, the parent first
-inline constexpr int kFileName = 203;
+inline constexpr int kOk = file_dialog::kOk;
+inline constexpr int kCancel = file_dialog::kCancel;
+inline constexpr int kFileList = file_dialog::kFileList;
+inline constexpr int kDirectory = file_dialog::kDirectory;  // the listed directory
+inline constexpr int kDirList = file_dialog::kDirList;      // subdirectories, the parent first
+inline constexpr int kFileName = file_dialog::kFileName;
 inline constexpr int kFormatList = 205;  // "Format:" (import), "CSV Options" (export)
 inline constexpr int kAutoConn = 206;
 inline constexpr int kAltSymT1 = 207;
 inline constexpr int kAltSymT2 = 208;
 inline constexpr int kOptCol1 = 209;
 inline constexpr int kOptCol2 = 210;
-inline constexpr int kNameLimit = 80;
+inline constexpr int kNameLimit = file_dialog::kNameLimit;
 }  // namespace csv_dialog
 
 // The layout names of the two format lists, in the order of ImportFormat and ExportFormat.
