@@ -9,6 +9,7 @@
 #include "platform/message_boxes.h"
 #include "platform/picture_renderer.h"
 #include "platform/printer_info.h"
+#include "platform/printing.h"
 #include "platform/settings_file.h"
 #include "platform/system_services.h"
 #include "platform/window_capture.h"
@@ -27,14 +28,16 @@ struct Services {
     ProgramLauncher* launcher = nullptr;
     Clock* clock = nullptr;
     UserLocale* locale = nullptr;
-    FontEnumerator* fonts = nullptr;  // the installed fonts of screen and printer
-    PrinterInfo* printers = nullptr;  // printable areas and measuring contexts of printers
+    FontEnumerator* fonts = nullptr;   // the installed fonts of screen and printer
+    PrinterInfo* printers = nullptr;   // printable areas and measuring contexts of printers
     FileSystem* fileSystem = nullptr;  // directory listings of the file dialogs; nullptr: the
                                        // machine's own (DefaultFileSystem)
     // The client area as an image, for the bitmap copy to the clipboard.
     WindowCapture* capture = nullptr;
     // The SVG and PNG forms of the clipboard picture.
     PictureRenderer* pictures = nullptr;
+    // The printers and print jobs.
+    Printing* printing = nullptr;
 };
 
 }  // namespace korvane::platform

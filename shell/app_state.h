@@ -5,14 +5,15 @@
 #include "drawing/drawing_objects.h"
 #include "drawing/output_device.h"
 #include "drawing/pass_state.h"
+#include "files/print_state.h"
 #include "platform/services.h"
 #include "shell/chart_format.h"
 #include "shell/chart_stores.h"
 #include "shell/program_env.h"
 #include "shell/view_state.h"
 #include "timescale/date_types.h"
-#include "timescale/page_geometry.h"
 #include "timescale/intl_types.h"
+#include "timescale/page_geometry.h"
 
 namespace korvane {
 
@@ -33,7 +34,8 @@ struct AppState {
     ViewState view;
     ProgramEnv env;
     FileState files;
-    PassState pass;  // drawing pass and repaint requests
+    PassState pass;    // drawing pass and repaint requests
+    PrintState print;  // the chosen printer; the print job while one runs
 };
 
 }  // namespace korvane
