@@ -55,10 +55,14 @@ auto Ymd(const DateRec& d) {
     return std::tuple(d.year, d.month, d.day);
 }
 
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
 // A text pair's two fields as one text: the first, then a carriage return and the second when
 // the second holds more than blanks (the export writes an empty text as ", ,").
 std::string JoinPair(const std::string& first, const std::string& second) {
-    if (second.find_first_not_of(' ') == std::string::npos) return first;
+    if (second.find_first_not_of(' ') == std::string::npos) return first;  // also ""
     return first + '\r' + second;
 }
 
@@ -357,7 +361,13 @@ Outcome ImportRun::ParseRecord2(int line, CsvRecord& record) {
 
     // The count record and the symbol records follow whatever the task record held.
     CsvRecord count;
-    if (source_.GetRecord(count.text) != RecordStatus::Record) return Finish(ImportEnd::Stopped);
+    const RecordStatus status = source_.GetRecord(count.text);
+    if (status == RecordStatus::EndOfFile && IsBlank(record.text)) {
+        // A blank line at the end of the file is no task.
+        st_.Num_Lines = static_cast<std::int16_t>(line - 1);
+        return Finish(ImportEnd::Complete);
+    }
+    if (status != RecordStatus::Record) return Finish(ImportEnd::Stopped);
     const std::optional<long> symbols = GetNumFld(count);
     if (!symbols || *symbols < 0 || *symbols > kSlotsPerLine) return Finish(ImportEnd::Stopped);
 

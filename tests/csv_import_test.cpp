@@ -266,6 +266,8 @@ TEST_F(CsvImport, BrokenFilesKeepWhatWasRead) {
         {"symbols missing at the end", CsvLayout::Expanded,
          WithHeader({"A,,,,,,", "3 ", "1/2/1991,,1,0,0,1,0,0,"}), 0, 0, "A", 1, "T1"},
         {"no count record", CsvLayout::Expanded, WithHeader({"A,,,,,,"}), 0, 0, "A", 0, "T1"},
+        {"blank line at the end", CsvLayout::Expanded,
+         WithHeader({"A,,,,,,", "1 ", "1/2/1991,,1,0,0,1,0,0,", ""}), 1, 0, "A", 1, "T1"},
         {"no symbol text", CsvLayout::Expanded, WithHeader({"A,,,,,,", "1 ", "1/2/1991"}), 0, 0,
          "A", 0, "T1"},
         {"huge numbers", CsvLayout::Expanded,
