@@ -157,13 +157,16 @@ TEST(CheckMetafile, RefusesEveryKindOfDamage) {
 
 TEST(CheckMetafile, NoCutOrGarbledCopyIsReadPastItsEnd) {
     const Bytes good = SampleMetafile();
-    // Every proper prefix, the empty one included, is refused.
-    for (std::size_t n = 0; n < good.size(); ++n)
-        ASSERT_FALSE(CheckMetafile(std::span<const std::uint8_t>(good).first(n))) << n;
+    // Every proper prefix, the empty one included, is refused. Each is a copy of its own
+    // exact size, so that the sanitizer build sees any read past its end.
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
+        ASSERT_FALSE(CheckMetafile(cut)) << n;
+        ASSERT_FALSE(CheckPlaceable(MakePlaceable(cut, {0, 0, 1, 1}, 1))) << n;
+    }
 
     // Copies with bytes changed at random, and pure noise: checked without crashing, and
-    // the same bytes always give the same answer. (The sanitizer build shows any read past
-    // the buffer, which a copy in a vector of its own exact size would expose.)
+    // the same bytes always give the same answer.
     std::mt19937 random(1991);
     for (int round = 0; round < 3000; ++round) {
         Bytes b = good;
