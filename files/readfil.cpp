@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "files/file_bytes.h"
+#include "files/rdfilev2.h"
 #include "files/rdtmp30b.h"
+#include "files/rdv30a.h"
+#include "files/rdv30b.h"
 #include "files/rdv30c.h"
+#include "files/readtmp.h"
 #include "files/wait_cursor.h"
 #include "shell/init.h"
 #include "shell/okmessag.h"
@@ -21,19 +25,18 @@ constexpr int kMsgReadProblem = 47;  // "Problem reading file"
 constexpr int kMenuPageNumbers = 610;
 constexpr int kCurrentTemplateVersion = 32;
 
-// The older versions are read by their own readers once those exist; until then their files
-// are reported as unreadable.
+// Every version has its reader; a version without one would be reported as unreadable.
 constexpr std::array<ChartVersion, 7> kChartVersions = {{
-    {"KORVA", 10, nullptr},
-    {"KV2C ", 21, nullptr},
-    {"KV214", 21, nullptr},
-    {"KV30 ", 30, nullptr},
-    {"KV30A", 31, nullptr},
-    {"KV30B", 32, nullptr},
+    {"KORVA", 10, &RdFileV2},
+    {"KV2C ", 21, &RdFileV2},
+    {"KV214", 21, &RdFileV2},
+    {"KV30 ", 30, &RdFileV3},
+    {"KV30A", 31, &RdFileV30A},
+    {"KV30B", 32, &RdFileV30B},
     {"KV30C", 33, &RdFileV30C},
 }};
 
-constexpr TemplateVersion kOlderTemplate = {"KV30 ", 30, nullptr};
+constexpr TemplateVersion kOlderTemplate = {"KV30 ", 30, &RdTmp};
 constexpr TemplateVersion kCurrentTemplate = {"KV30B", kCurrentTemplateVersion, &RdTmpV30B};
 
 char UpperAscii(char c) {
@@ -113,6 +116,8 @@ int ReadChartBytes(AppState& app, std::span<const std::uint8_t> bytes, bool merg
         ShowOlderVersion(app, version->tag);
         return -2;
     }
+    // A version-2 chart brings its own format and toolbox: it opens, but never merges.
+    if (merge && IsVersion2Chart(version->versno)) return RefuseVersion2Merge(app);
 
     if (!merge) initvars(app);
     FieldReader in(bytes);

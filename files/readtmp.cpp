@@ -1,0 +1,286 @@
+#include "files/readtmp.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "files/older_chart.h"
+#include "files/older_template_fields.h"
+#include "files/template_layout.h"
+#include "timescale/date.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kFaceLimit = 30;
+constexpr int kDateRowFaceLimit = 60;
+constexpr std::int16_t kMaxHeadFreq = 200;
+constexpr std::int16_t kDefaultLegAccross = 3;
+// The names' counts were never checked: any count is read, and the name keeps what fits.
+constexpr int kUncheckedLimit = std::numeric_limits<std::int16_t>::max();
+
+std::int16_t BlackIfZero(const AppState& app, int color) {
+    return color == 0 ? app.format.black_index : Word(color);
+}
+
+void ReadTools(ChartFormat& f, FieldReader& in) {
+    for (std::size_t i = 0; i < kConnectorTools; ++i) {
+        f.Tool_Conn_FillColor[i] = Word(in.GetNum());
+        f.Tool_Conn_Type[i] = Word(in.GetNum());
+        f.Tool_Conn_FillPatt[i] = Word(in.GetNum());
+        f.Tool_Conn_LinePatt[i] = Word(in.GetNum());
+        f.Tool_Conn_OutColor[i] = Word(in.GetNum());
+    }
+    for (std::size_t i = 0; i < kSymbolTools; ++i) {
+        f.Tool_Sym_FillColor[i] = Word(in.GetNum());
+        f.Tool_Sym_Type[i] = Word(in.GetNum());
+        f.Tool_Sym_Mark[i] = Word(in.GetNum());
+        f.Tool_Sym_OutColor[i] = Word(in.GetNum());
+        f.Tool_Sym_MarkColor[i] = Word(in.GetNum());
+        f.Tool_Sym_Format[i] = Word(in.GetNum());
+        f.Tool_Sym_FillPatt[i] = Word(in.GetNum());
+        f.Tool_Sym_MarkLet[i] = static_cast<char>(static_cast<signed char>(in.GetNum()));
+    }
+}
+
+void ReadDefaults(AppState& app, FieldReader& in) {
+    ChartFormat& f = app.format;
+    Calendar& cal = app.calendar;
+    ReadSymbolDefaults(f, in);
+    f.Frame_Color = Word(in.GetNum());
+    SetBackgroundColor(app, in.GetNum());
+    const int globalText = in.GetNum();
+    f.GlobalText_Color = globalText <= 0 ? f.black_index : Word(globalText);
+    for (std::int16_t* color :
+         {&f.GlobSymText_Color, &f.GlobSym_Color, &f.GlobConn_Color, &f.GlobDesc_Color}) {
+        *color = BlackIfZero(app, in.GetNum());
+    }
+    cal.WeekStartDay = Word(in.GetNum());
+    cal.FYStartMon = Word(in.GetNum());
+    cal.WKEndday = Word(in.GetNum());
+    f.CurdLine_Color = Word(in.GetNum());
+    f.CurdLine_Pattern = Word(in.GetNum());
+    f.CurdLine_Thickness = Word(in.GetNum());
+}
+
+// The style groups of this version in file order: no underline words, no free-form text
+// group, and the chart default text second.
+std::vector<StyleGroup> StyleGroups30(AppState& app) {
+    ChartFormat& f = app.format;
+    std::vector<StyleGroup> groups = {
+        {&f.Titl1_Font, &f.Titl1_Size, &f.Titl1_BoldItal, &f.Titl1_Color, nullptr,
+         StyleKind::Title1},
+        {&f.GlobalText_Font, &f.GlobalText_Size, &f.GlobalText_BoldItal, &f.GlobalText_Color,
+         nullptr, StyleKind::GlobalText},
+        {&f.Titl2_Font, &f.Titl2_Size, &f.Titl2_BoldItal, &f.Titl2_Color, nullptr},
+        {&f.Titl3_Font, &f.Titl3_Size, &f.Titl3_BoldItal, &f.Titl3_Color, nullptr},
+        {&f.ColHead1_Font, &f.ColHead1_Size, &f.ColHead1_BoldItal, &f.ColHead1_Color, nullptr,
+         StyleKind::Plain, &f.ColHead1A, &f.ColHead1B},
+        {&f.ColHead2_Font, &f.ColHead2_Size, &f.ColHead2_BoldItal, &f.ColHead2_Color, nullptr,
+         StyleKind::Plain, &f.ColHead2A, &f.ColHead2B},
+        {&f.ColHead3_Font, &f.ColHead3_Size, &f.ColHead3_BoldItal, &f.ColHead3_Color, nullptr,
+         StyleKind::Plain, &f.ColHead3A, &f.ColHead3B},
+        {&f.Desc_Font, &f.Desc_Size, &f.Desc_BoldItal, &f.GlobDesc_Color, nullptr},
+        {&f.Pnum_Font, &f.Pnum_Size, &f.Pnum_BoldItal, &f.PnumText_Color, nullptr},
+    };
+    for (std::size_t row = 0; row < kHeadingLevels; ++row) {
+        groups.push_back({&f.DateLab_Font[row], &f.DateLab_Size[row], &f.DateLab_BoldItal[row],
+                          &f.DateLab_Color[row], nullptr, StyleKind::DateRow});
+    }
+    groups.push_back({&f.Curd_Font, &f.Curd_Size, &f.Curd_BoldItal, &f.CurdText_Color, nullptr});
+    groups.push_back(
+        {&f.SymText_Font, &f.SymText_Size, &f.SymText_BoldItal, &f.GlobSymText_Color, nullptr});
+    groups.push_back(
+        {&f.SymDate_Font, &f.SymDate_Size, &f.SymDate_BoldItal, &f.GlobSymDate_Color, nullptr});
+    groups.push_back(
+        {&f.SymMark_Font, &f.SymMark_Size, &f.SymMark_BoldItal, &f.GlobSymMark_Color, nullptr});
+    groups.push_back({&f.Leg_Font, &f.Leg_Size, &f.Leg_BoldItal, &f.LegText_Color, nullptr});
+    return groups;
+}
+
+bool ReadHeadingText(FieldReader& in, std::string* text) {
+    return text == nullptr || ReadOlderText(in, *text, kColumnHeadingLimit);
+}
+
+// One style group. An empty face takes the chart's default face as it stands when the group
+// is read; an empty chart default face makes both it and the default "Modern".
+bool ReadStyle(AppState& app, const StyleGroup& g, FieldReader& in) {
+    ChartFormat& f = app.format;
+    if (!ReadHeadingText(in, g.headingA) || !ReadHeadingText(in, g.headingB)) return false;
+    const bool dateRow = g.kind == StyleKind::DateRow;
+    std::string face;
+    if (!ReadOlderText(in, face, dateRow ? kDateRowFaceLimit : kFaceLimit)) return false;
+    if (face.size() > kMaxFaceChars) face.resize(kMaxFaceChars);
+    const int size = in.GetNum();
+    const int style = in.GetNum();
+    const int color = in.GetNum();
+    if (size < 0 || style < 0) return false;
+    *g.size = Word(size);
+    *g.boldItal = Word(style);
+    *g.color = BlackIfZero(app, color);
+    if (g.kind == StyleKind::GlobalText && face.empty()) {
+        f.GlobalText_Font = "Modern";
+        f.Default_Font = f.GlobalText_Font;
+    } else {
+        *g.font = face.empty() ? f.Default_Font : face;
+    }
+    return true;
+}
+
+bool ReadLegendEntries(AppState& app, FieldReader& in) {
+    ChartFormat& f = app.format;
+    const int last = in.GetNum();
+    if (last < -1 || last >= kLegendEntries) return false;
+    app.view.LegEnts = Word(last);
+    for (std::size_t i = 0; static_cast<int>(i) <= last; ++i) {
+        if (!ReadOlderText(in, f.EachLeg_Text[i], kLegendTextLimit) ||
+            !ReadOlderText(in, f.EachLegLine2_Text[i], kLegendTextLimit)) {
+            return false;
+        }
+        f.EachLeg_SymType1[i] = Word(in.GetNum());
+        f.EachLeg_SymType2[i] = Word(in.GetNum());
+        f.EachLeg_ConnType[i] = Word(in.GetNum());
+        f.bLegSym1[i] = Word(in.GetNum());
+        f.bLegSym2[i] = Word(in.GetNum());
+        f.bLegConn[i] = Word(in.GetNum());
+    }
+    return true;
+}
+
+// What a part of the tail found: go on, stop with success, or stop because it is damaged.
+enum class Next { Go, Done, Damaged };
+
+Next ReadGrids(ChartFormat& f, OptionalFields& tail) {
+    for (std::int16_t* word : {&f.HorzGrid_Type, &f.HorzGrid_Color}) {
+        const auto v = tail.Num();
+        if (!v) return Next::Done;
+        *word = Word(*v);
+    }
+    // A negative switch, type, frequency or colour marks the end of an older file.
+    for (std::int16_t* word :
+         {&f.bHorzGraph,     &f.bHorzDesc,          &f.bHorzOptCol1,       &f.bHorzOptCol2,
+          &f.bVertYearly,    &f.VertYearly_Line,    &f.VertYearly_Freq,    &f.VertYearly_Color,
+          &f.bVertQuarterly, &f.VertQuarterly_Line, &f.VertQuarterly_Freq, &f.VertQuarterly_Color,
+          &f.bVertMonthly,   &f.VertMonthly_Line,   &f.VertMonthly_Freq,   &f.VertMonthly_Color,
+          &f.bVertWeekly,    &f.VertWeekly_Line,    &f.VertWeekly_Freq,    &f.VertWeekly_Color,
+          &f.bVertDaily,     &f.VertDaily_Line,     &f.VertDaily_Freq,     &f.VertDaily_Color,
+          &f.bVertHourly,    &f.VertHourly_Line,    &f.VertHourly_Freq,    &f.VertHourly_Color}) {
+        const auto v = tail.Num();
+        if (!v || *v < 0) return Next::Done;
+        *word = Word(*v);
+    }
+    return Next::Go;
+}
+
+Next ReadHeadings(ChartFormat& f, OptionalFields& tail) {
+    for (std::size_t i = 0; i < kHeadingLevels; ++i) {
+        for (std::int16_t* word :
+             {&f.HeadType[i], &f.HeadSubType[i], &f.Date_Heading_Levels_Top[i],
+              &f.Date_Heading_Levels_Bottom[i], &f.HeadFreq[i], &f.StartVal[i]}) {
+            const auto v = tail.Num();
+            if (!v) return Next::Done;
+            *word = Word(*v);
+        }
+        if (f.HeadFreq[i] < 1 || f.HeadFreq[i] > kMaxHeadFreq) f.HeadFreq[i] = 1;
+    }
+    return Next::Go;
+}
+
+// A negative value read into `word` is replaced by `fallback` (if any) and ends the read.
+Next ReadOrEnd(OptionalFields& tail, std::int16_t& word, std::optional<std::int16_t> fallback) {
+    const auto v = tail.Num();
+    if (!v) return Next::Done;
+    if (*v < 0) {
+        if (fallback) word = *fallback;
+        return Next::Done;
+    }
+    word = Word(*v);
+    return Next::Go;
+}
+
+// Section 16 up to GenStartMon, where this version's section ends.
+Next ReadLegendLayout(AppState& app, OptionalFields& tail) {
+    ChartFormat& f = app.format;
+    if (ReadOrEnd(tail, f.LegOrient, 1) != Next::Go) return Next::Done;
+    if (ReadOrEnd(tail, f.LegDown, std::nullopt) != Next::Go) return Next::Done;
+    if (ReadOrEnd(tail, f.LegAccross, kDefaultLegAccross) != Next::Go) return Next::Done;
+    if (f.LegAccross == 0) f.LegAccross = kDefaultLegAccross;
+    if (ReadOrEnd(tail, f.LegConn_Color, kChartTextColor) != Next::Go) return Next::Done;
+    if (ReadOrEnd(tail, f.LegSym_Color, std::nullopt) != Next::Go) return Next::Done;
+    const int entries = std::clamp<int>(app.view.LegEnts, -1, kLegendEntries - 1) + 1;
+    for (std::size_t i = 0; static_cast<int>(i) < entries; ++i) {
+        if (ReadOrEnd(tail, f.EachLeg_Mark[i], std::nullopt) != Next::Go) return Next::Done;
+    }
+    if (ReadOrEnd(tail, f.Titl_Just, 1) != Next::Go) return Next::Done;
+    const auto startMonth = tail.Num();
+    if (!startMonth) return Next::Done;
+    app.calendar.GenStartMon = *startMonth < 0 ? std::int16_t{1} : Word(*startMonth);
+    return Next::Go;
+}
+
+// The month and weekday names and the page words, the file's last section.
+Next ReadNames(NameTables& names, OptionalFields& tail) {
+    bool refused = false;
+    bool ended = false;
+    auto text = [&](std::string& into, std::size_t keep) {
+        if (ended) return;
+        auto t = tail.Text(kUncheckedLimit, keep, refused);
+        if (t) {
+            into = std::move(*t);
+        } else if (refused) {
+            // A count below -1: nothing was taken, and the name is empty.
+            refused = false;
+            into.clear();
+        } else {
+            ended = true;
+        }
+    };
+    for (IntlEntry& e : names.IntlData) {
+        text(e.MonthName, kMaxNameChars);
+        text(e.MonthAbbr, static_cast<std::size_t>(kMonthAbbrLimit));
+        text(e.MonthLetter, static_cast<std::size_t>(kLetterLimit));
+    }
+    for (std::size_t d = 0; d < 7; ++d) {
+        IntlEntry& e = names.IntlData[d];
+        text(e.DayName, kMaxNameChars);
+        text(e.DayAbbr, kMaxDayAbbrChars);
+        text(e.DayLetter, static_cast<std::size_t>(kLetterLimit));
+    }
+    text(names.Page_Word, static_cast<std::size_t>(kPageWordLimit));
+    text(names.Of_Word, static_cast<std::size_t>(kPageWordLimit));
+    return Next::Done;
+}
+
+int ReadTail(AppState& app, FieldReader& in) {
+    OptionalFields tail(in);
+    Next next = ReadGrids(app.format, tail);
+    if (next == Next::Go) next = ReadHeadings(app.format, tail);
+    if (next == Next::Go) next = ReadLegendLayout(app, tail);
+    if (next == Next::Go) next = ReadNames(app.names, tail);
+    return next == Next::Damaged ? -1 : 0;
+}
+
+}  // namespace
+
+int RdTmp(AppState& app, FieldReader& in) {
+    ChartFormat& f = app.format;
+    f.LegOrient = 1;
+    if (!ReadZoomField(app, in)) return -1;
+    ReadTools(f, in);
+    if (!ReadDisplaySwitches(app, in) || !ReadPaperAndSizes(f, in)) return -1;
+    ReadDefaults(app, in);
+    for (const StyleGroup& g : StyleGroups30(app)) {
+        if (!ReadStyle(app, g, in)) return -1;
+    }
+    if (!ReadOlderText(in, f.Today_String, kTodayStringLimit)) return -1;
+    if (!ReadLegendEntries(app, in) || !ReadLinesPerPage(f, in) || !ReadLegendHeight(f, in))
+        return -1;
+    // Up to here every field must be there.
+    if (in.ranOut()) return -1;
+    const int result = ReadTail(app, in);
+    RebuildMonthDays(app.calendar);
+    return result;
+}
+
+}  // namespace korvane
