@@ -171,7 +171,7 @@ bool ReadLineFields(FieldReader& in, LineFields& fields) {
     return true;
 }
 
-void SetSym30C(AppState& app, std::int32_t s, const SymbolFields& fields, int linkShift) {
+int SetSym30C(AppState& app, std::int32_t s, const SymbolFields& fields, int linkShift) {
     ChartStores& st = app.stores;
     SymRec& sym = Sym(st, s);
     SymLinkRec& link = SymLink(st, s);
@@ -182,7 +182,7 @@ void SetSym30C(AppState& app, std::int32_t s, const SymbolFields& fields, int li
     for (std::size_t i = 0; i < from.size(); ++i) *to[i] = *from[i];
     link.Link1_Line = ShiftedLine(link.Link1_Line, linkShift);
     link.Link2_Line = ShiftedLine(link.Link2_Line, linkShift);
-    PutSymText(app, s, fields.text);
+    return PutSymText(app, s, UpToZero(fields.text)) == 0 ? -1 : 1;
 }
 
 int ReadTaskDataV30C(AppState& app, int line, const LineFields& fields, int linkShift) {
@@ -211,7 +211,10 @@ int ReadTaskDataV30C(AppState& app, int line, const LineFields& fields, int link
         st.LastSym = s;
         SymbolSlot(st, line, static_cast<int>(slot)) = s;
         Line(st, line).last_sym = Word(static_cast<int>(slot));
-        SetSym30C(app, s, fields.symbols[slot], linkShift);
+        if (SetSym30C(app, s, fields.symbols[slot], linkShift) < 0) {
+            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            return -1;
+        }
     }
     return 1;
 }

@@ -43,8 +43,9 @@ bool ReadLineFields(FieldReader& in, LineFields& fields);
 // stored so far stay on the line).
 int ReadTaskDataV30C(AppState& app, int line, const LineFields& fields, int linkShift);
 
-// Puts one symbol read from the file into symbol number `s` (which must exist).
-void SetSym30C(AppState& app, std::int32_t s, const SymbolFields& fields, int linkShift);
+// Puts one symbol read from the file into symbol number `s` (which must exist). -1 when the
+// symbol-text store could not grow (the symbol stays, without its text).
+int SetSym30C(AppState& app, std::int32_t s, const SymbolFields& fields, int linkShift);
 
 // The free-text items (section 3): the item count, then each item. With `merge` the chart's
 // items are dropped first. -1 when the file is damaged or a store could not grow.

@@ -454,6 +454,35 @@ TEST_F(ChartFiles, SymbolStoreRunningOutFailsWithMessages45And47) {
     files_test::ExpectUsableChart(b.app);
 }
 
+// Whichever allocation fails first, the read stops with its message (45 for the chart stores,
+// 47 alone for the free-text items) and the chart holds what was read; only without even the
+// minimum stores is there no chart left to check.
+TEST_F(ChartFiles, StoresThatCannotGrowLeaveAUsableChart) {
+    files_test::BuildFullChart(a.app, "PROJECT.KTP");
+    for (int line = 4; line <= 9; ++line) files_test::SetColumn(a.app, line, 1, "More");
+    const Bytes bytes = ChartBytes(a.app);
+    for (int allowed = 0;; ++allowed) {
+        SCOPED_TRACE(allowed);
+        ASSERT_LT(allowed, 200);
+        Session b{dir.path()};
+        b.app.stores.nAllocationsLeft = allowed;
+        const int result = ReadChartBytes(b.app, bytes, false);
+        b.app.stores.nAllocationsLeft = -1;
+        if (result == 1) break;
+        // Padding the line count to whole pages afterwards may run out too (message 59).
+        std::vector<std::string> texts = b.Texts();
+        std::erase(texts, Message(59));
+        ASSERT_FALSE(texts.empty());
+        if (result == 0) {
+            EXPECT_EQ(texts, std::vector<std::string>{Message(45)});
+        } else {
+            EXPECT_EQ(texts.back(), Message(47));
+            EXPECT_LE(texts.size(), 2u);
+        }
+        if (!b.app.stores.SymData2.empty()) files_test::ExpectUsableChart(b.app);
+    }
+}
+
 TEST_F(ChartFiles, LinesPastTheLimitAreDroppedWithAWarning) {
     FieldWriter out;
     out.PutBytes("KV30C");
