@@ -117,7 +117,11 @@ int FieldWriter::PutBytes(std::string_view bytes) {
 }
 
 int FieldWriter::PutNum(std::int16_t value) {
-    return PutBytes(Padded(NumberFieldText(value)));
+    // Written in place: charts hold more than a million of these fields.
+    std::array<char, kFieldBytes> field;
+    field.fill(' ');
+    std::to_chars(field.data(), field.data() + field.size(), value);
+    return PutBytes(std::string_view(field.data(), field.size()));
 }
 
 int FieldWriter::PutString(std::string_view text, int limit) {
