@@ -17,6 +17,8 @@
 #include <utility>
 
 #include "platform/font_faces.h"
+#include "platform/printing.h"
+#include "platform/qt/qt_printing.h"
 
 namespace korvane::platform::qt {
 
@@ -134,14 +136,27 @@ std::unique_ptr<FontInfoContext> OpenScreen() {
     return std::make_unique<QtInfoContext>(caps);
 }
 
+std::unique_ptr<FontInfoContext> PrinterContext(QPrinter& printer);
+
 std::unique_ptr<FontInfoContext> OpenPrinter(const std::string& name) {
     if (QGuiApplication::instance() == nullptr) return nullptr;
+    // The PDF-file printer is no system printer: its fonts are those of its resolution.
+    if (IsPdfPrinter(name)) {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setResolution(kPdfPrinterResolution);
+        return PrinterContext(pdf);
+    }
     const QPrinterInfo info = name.empty()
                                   ? QPrinterInfo::defaultPrinter()
                                   : QPrinterInfo::printerInfo(QString::fromStdString(name));
     if (info.isNull()) return nullptr;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) return nullptr;
+    return PrinterContext(printer);
+}
+
+std::unique_ptr<FontInfoContext> PrinterContext(QPrinter& printer) {
     DeviceCaps caps;
     caps.technology = Technology::RasterPrinter;
     caps.logPixelsX = std::max(1, printer.logicalDpiX());
