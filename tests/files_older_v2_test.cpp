@@ -9,8 +9,8 @@
 #include "files/rdtaskv2.h"
 #include "files/readfil.h"
 #include "files/wrtemp.h"
-#include "files_sample_chart.h"
 #include "files_older_writer.h"
+#include "files_sample_chart.h"
 #include "resources/message_table.h"
 
 namespace korvane {
