@@ -1,0 +1,166 @@
+#include "files/print_batch.h"
+
+#include <charconv>
+
+#include "files/print.h"
+#include "files/print_range.h"
+#include "platform/printing.h"
+#include "shell/app_state.h"
+
+namespace korvane {
+
+namespace {
+
+PrintBatchParse Problem(std::string text) {
+    return PrintBatchParse{std::nullopt, std::move(text)};
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The one value after an option; false when it is missing or is another option.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value) {
+    if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].starts_with("--")))
+        return false;
+    value = args[++i];
+    return true;
+}
+
+std::string PagesText(int pages) {
+    return std::to_string(pages) + (pages == 1 ? " page" : " pages");
+}
+
+// Makes the printer of the command the current one. False with a problem.
+bool ChoosePrinter(AppState& app, const PrintBatchCommand& cmd, std::string& problem) {
+    platform::Printing* printing = app.sys.printing;
+    if (printing == nullptr) {
+        problem = "printing is not available";
+        return false;
+    }
+    platform::PrinterEntry chosen;
+    if (!cmd.pdfFile.empty()) {
+        chosen = {std::string(platform::kPdfPrinterName), std::string(platform::kPdfPrinterPort),
+                  std::string(platform::kPdfPrinterDriver)};
+        app.print.pdfOutputFile = cmd.pdfFile;
+    } else if (!cmd.printer.empty()) {
+        if (platform::IsPdfPrinter(cmd.printer)) {
+            problem = cmd.printer + ": name the file it writes with --printer pdf:PATH";
+            return false;
+        }
+        bool found = false;
+        for (const platform::PrinterEntry& p : printing->printers()) {
+            if (p.name == cmd.printer) {
+                chosen = p;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            problem = cmd.printer + ": no such printer";
+            return false;
+        }
+    } else {
+        chosen = printing->defaultPrinter();
+        if (platform::IsPdfPrinter(chosen.name)) {
+            problem = "no printer is installed; print to a file with --printer pdf:PATH";
+            return false;
+        }
+    }
+    app.env.CurPrinter = chosen.name;
+    app.env.CurPort = chosen.port;
+    app.env.CurDriver = chosen.driver;
+    return true;
+}
+
+// Keeps the texts of the messages a job shows, which a run without a window reports instead.
+class KeptMessages : public platform::MessageBoxes {
+  public:
+    int show(const platform::MessageBoxRequest& request) override {
+        texts.push_back(request.text);
+        return platform::IDOK;
+    }
+    std::vector<std::string> texts;
+};
+
+}  // namespace
+
+PrintBatchParse ParsePrintArguments(const std::vector<std::string>& args) {
+    if (args.empty() || args.front() != kPrintOption) return Problem("no --print given");
+    PrintBatchCommand cmd;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string value;
+        if (arg == "--printer") {
+            if (!TakeValue(args, i, value)) return Problem("--printer needs a printer's name");
+            if (value.starts_with(kPdfPrinterPrefix)) {
+                cmd.pdfFile = value.substr(kPdfPrinterPrefix.size());
+                if (cmd.pdfFile.empty()) return Problem("--printer pdf: needs the file to write");
+            } else {
+                cmd.printer = value;
+            }
+        } else if (arg == "--from" || arg == "--to" || arg == "--copies") {
+            if (!TakeValue(args, i, value)) return Problem(arg + " needs a number");
+            const std::optional<int> n = ParseInt(value);
+            if (!n) return Problem(arg + " " + value + ": not a number");
+            if (arg == "--from") cmd.from = *n;
+            if (arg == "--to") cmd.to = *n;
+            if (arg == "--copies") {
+                if (*n < 1 || *n > kMaxCopies)
+                    return Problem("--copies " + value + ": not a number of copies from 1 to 99");
+                cmd.copies = *n;
+            }
+        } else if (arg == "--") {
+            if (i + 1 < args.size() && cmd.chart.empty()) cmd.chart = args[++i];
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return Problem("unknown option " + arg);
+        } else if (cmd.chart.empty()) {
+            cmd.chart = arg;
+        } else {
+            return Problem("--print takes one chart, not " + cmd.chart + " and " + arg);
+        }
+    }
+    if (cmd.chart.empty()) return Problem("--print needs a chart to print");
+    return PrintBatchParse{cmd, {}};
+}
+
+bool PrintChartBatch(AppState& app, const PrintBatchCommand& cmd, std::string& problem) {
+    if (!ChoosePrinter(app, cmd, problem)) return false;
+    if (app.format.Lines_Per_Page == 0) app.format.Lines_Per_Page = 7;
+    const int pages = PrintPageCount(app);
+    const int from = cmd.from.value_or(1);
+    const int to = cmd.to.value_or(pages);
+    if (from < 1 || to < from || from > pages || to > pages) {
+        problem = cmd.chart + ": can not print pages " + std::to_string(from) + " to " +
+                  std::to_string(to) + " (the chart has " + PagesText(pages) + ")";
+        return false;
+    }
+    PrintState& print = app.print;
+    print.Print_From = static_cast<std::int16_t>(from);
+    print.Print_To = static_cast<std::int16_t>(to);
+    print.copies = static_cast<std::int16_t>(cmd.copies);
+    if (app.view.CUR_PAGE <= 0) app.view.CUR_PAGE = 1;
+    print.savemaj = app.view.CUR_PAGE;
+
+    KeptMessages messages;
+    platform::MessageBoxes* const shown = app.sys.messageBoxes;
+    app.sys.messageBoxes = &messages;
+    const int printed = PrintPages(app);
+    app.sys.messageBoxes = shown;
+    if (printed == 1) return true;
+
+    if (!messages.texts.empty()) {
+        problem =
+            (cmd.pdfFile.empty() ? app.env.CurPrinter : cmd.pdfFile) + ": " + messages.texts.back();
+    } else if (!cmd.pdfFile.empty()) {
+        problem = cmd.pdfFile + ": cannot be written";
+    } else {
+        problem = app.env.CurPrinter + ": the job ended before the last page";
+    }
+    return false;
+}
+
+}  // namespace korvane
