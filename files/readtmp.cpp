@@ -148,8 +148,9 @@ bool ReadLegendEntries(AppState& app, FieldReader& in) {
     return true;
 }
 
-// What a part of the tail found: go on, stop with success, or stop because it is damaged.
-enum class Next { Go, Done, Damaged };
+// What a part of the tail found: go on, or stop there with success. Nothing in the tail of
+// this version makes the file damaged.
+enum class Next { Go, Done };
 
 Next ReadGrids(ChartFormat& f, OptionalFields& tail) {
     for (std::int16_t* word : {&f.HorzGrid_Type, &f.HorzGrid_Color}) {
@@ -220,7 +221,7 @@ Next ReadLegendLayout(AppState& app, OptionalFields& tail) {
 }
 
 // The month and weekday names and the page words, the file's last section.
-Next ReadNames(NameTables& names, OptionalFields& tail) {
+void ReadNames(NameTables& names, OptionalFields& tail) {
     bool refused = false;
     bool ended = false;
     auto text = [&](std::string& into, std::size_t keep) {
@@ -249,16 +250,15 @@ Next ReadNames(NameTables& names, OptionalFields& tail) {
     }
     text(names.Page_Word, static_cast<std::size_t>(kPageWordLimit));
     text(names.Of_Word, static_cast<std::size_t>(kPageWordLimit));
-    return Next::Done;
 }
 
-int ReadTail(AppState& app, FieldReader& in) {
+// Sections 13 to 17, which end wherever an older, shorter file ends.
+void ReadTail(AppState& app, FieldReader& in) {
     OptionalFields tail(in);
-    Next next = ReadGrids(app.format, tail);
-    if (next == Next::Go) next = ReadHeadings(app.format, tail);
-    if (next == Next::Go) next = ReadLegendLayout(app, tail);
-    if (next == Next::Go) next = ReadNames(app.names, tail);
-    return next == Next::Damaged ? -1 : 0;
+    if (ReadGrids(app.format, tail) == Next::Go && ReadHeadings(app.format, tail) == Next::Go &&
+        ReadLegendLayout(app, tail) == Next::Go) {
+        ReadNames(app.names, tail);
+    }
 }
 
 }  // namespace
@@ -278,9 +278,9 @@ int RdTmp(AppState& app, FieldReader& in) {
         return -1;
     // Up to here every field must be there.
     if (in.ranOut()) return -1;
-    const int result = ReadTail(app, in);
+    ReadTail(app, in);
     RebuildMonthDays(app.calendar);
-    return result;
+    return 0;
 }
 
 }  // namespace korvane

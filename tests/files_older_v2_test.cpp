@@ -512,6 +512,12 @@ TEST_F(V2Charts, EveryTagOfVersion2AndAnyCase) {
     }
 }
 
+TEST_F(V2Charts, KvnFileOpensByItsTag) {
+    files_test::WriteBytes(dir.File("PLAN.KVN"), WriteV2Chart(SampleChart()));
+    EXPECT_EQ(ReadChartFile(s.app, dir.File("PLAN.KVN"), false), 1);
+    EXPECT_EQ(f.Titl1, "Old Plan");
+}
+
 TEST_F(V2Charts, MergingIsRefusedAndChangesNothing) {
     files_test::BuildSmallChart(s.app);
     const auto before = PictureOf(s.app);
