@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "files/batch.h"
+
 namespace korvane {
 
 namespace {
@@ -13,9 +15,23 @@ bool IsOption(const std::string& arg) {
     return arg.size() > 1 && arg.front() == '-';
 }
 
+// Batch work: the batch option and what follows it, then what stood before it.
+Launch BatchLaunch(const std::vector<std::string>& args, std::size_t option) {
+    Launch launch;
+    launch.action = LaunchAction::Batch;
+    launch.batchArgs.assign(args.begin() + static_cast<std::ptrdiff_t>(option), args.end());
+    launch.batchArgs.insert(launch.batchArgs.end(), args.begin(),
+                            args.begin() + static_cast<std::ptrdiff_t>(option));
+    return launch;
+}
+
 }  // namespace
 
 Launch ParseLaunchArguments(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version") break;
+        if (IsBatchOption(args[i])) return BatchLaunch(args, i);
+    }
     Launch launch;
     bool optionsEnded = false;
     for (const auto& arg : args) {
@@ -43,12 +59,30 @@ std::string UsageText(std::string_view programName) {
     std::string name(programName);
     return "Usage: " + name +
            " [CHART.kv3][,N]\n"
+           "       " +
+           name +
+           " --render OUT [--page N|all] [--dpi D] [--template T.ktp] CHART\n"
+           "       " +
+           name +
+           " --dump CHART\n"
+           "       " +
+           name +
+           " --convert IN OUT.kv3\n"
            "Draws schedule charts.\n"
            "\n"
            "  CHART.kv3   open this chart (a name ending in kv3, in any case)\n"
            "  ,N          N from 1 to 9 picks one of the nine program icons\n"
            "  --help      show this text and end\n"
            "  --version   show the program's version and end\n"
+           "\n"
+           "Without a window (no display needed), then end:\n"
+           "  --render OUT   draw the chart as it prints: OUT.png (--dpi D pixels per inch,\n"
+           "                 default 150), OUT.pdf, OUT.svg or OUT.wmf; --page N draws page N\n"
+           "                 (default 1), --page all every page (one PDF, or one file per page\n"
+           "                 named OUT-N); --template formats the chart with T.ktp\n"
+           "  --dump         write the chart as JSON on standard output\n"
+           "  --convert      write the chart again as a current chart file OUT.kv3\n"
+           "A problem ends the program with status 2 and one line on standard error.\n"
            "\n"
            "Settings are read from $KORVANE_WININI, else $XDG_CONFIG_HOME/korvane/win.ini\n"
            "(~/.config/korvane/win.ini).\n";

@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line: `korvav3 [CHART][,N]`, plus --help and --version, which answer
-// on standard output without opening a window. Also the check whether a display is there at
+// on standard output without opening a window, and the batch options --render, --dump and
+// --convert, which work without a window and end. Also the check whether a display is there at
 // all, so that a start without one ends with a plain message instead of a crash.
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@ enum class LaunchAction {
     PrintHelp,     // print UsageText and end with 0
     PrintVersion,  // print VersionText and end with 0
     BadOption,     // an option the program does not know: say so and end with 2
+    Batch,         // --render, --dump or --convert: batch work without a window (batchArgs)
 };
 
 struct Launch {
@@ -22,6 +24,9 @@ struct Launch {
     // line the start-up reads (a chart path, a comma and an icon digit).
     std::string chartCommandLine;
     std::string badOption;
+    // For Batch: the batch option first, then its arguments (arguments that stood before the
+    // option follow them).
+    std::vector<std::string> batchArgs;
 };
 
 // Reads the arguments after the program name. "--" ends the options, so that a chart whose

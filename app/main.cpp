@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "batch_render.h"
 #include "command_line.h"
 #include "display_start_guard.h"
 #include "main_window.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
         std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
+    // Batch work needs no display and opens no window.
+    if (early.action == LaunchAction::Batch) return RunBatch(early.batchArgs, argc, argv);
     if (!DisplayAvailable([](const char* name) { return std::getenv(name); }, raw)) {
         std::fputs(NoDisplayMessage(kProgramName).c_str(), stderr);
         return 1;

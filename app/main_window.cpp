@@ -13,9 +13,9 @@
 
 #include "chart_edit.h"
 #include "chart_view.h"
+#include "files/files.h"
 #include "modal_dialog_host.h"
 #include "moving_window.h"
-#include "pending_saver.h"
 #include "platform/qt/qt_dialog_host.h"
 #include "platform/qt/qt_menu_bar.h"
 #include "platform/qt/qt_message_boxes.h"
@@ -63,7 +63,6 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     createBackends();
     services_.settings = setup.settings;
     state_ = std::make_unique<AppState>(services_);
-    saver_ = std::make_unique<PendingSaver>();
 
     // The window is created maximized: give it the screen's working area before
     // anything measures the client area.
@@ -74,9 +73,13 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
         const QString named = QString::fromStdString(std::string(path));
         return named.isEmpty() ? std::string() : QFileInfo(named).absoluteFilePath().toStdString();
     };
+    hooks.readChart = [](AppState& app) { return ReadChartAtStartup(app); };
+    // The save questions' Yes saves through the file commands.
+    setChartSaver(std::make_unique<FileCommandSaver>());
     created_ = CreateKvnWindow(*state_, setup.commandLine,
                                StartupDefaults{setup.home, setup.helpFile}, hooks);
     if (!created_) return;
+    LoadStartupTemplate(*state_);
 
     applyWindowBackground();
     createChildWindows();

@@ -101,6 +101,8 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     void onClientResized(QSize client);
     void onSettingsFileChanged();
     void onCommitDataRequest(QSessionManager& manager);
+    // The File menu's chart and template commands (101-104, 113-115).
+    void onFileCommand(int id);
 
     // The Qt backends, then the bundle that names them, then the state that uses it.
     std::unique_ptr<platform::qt::QtMessageBoxes> messageBoxes_;

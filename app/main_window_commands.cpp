@@ -1,10 +1,12 @@
 // The main window's command dispatcher. For now it carries the commands whose
-// work already exists: the About box, Exit and the international dialogs. Every
-// other number is ignored.
+// work already exists: the About box, Exit, the international dialogs and the
+// File menu's chart and template commands. Every other number is ignored.
+#include "files/files.h"
 #include "main_window.h"
 #include "shell/about.h"
 #include "shell/view.h"
 #include "timescale/intldlg.h"
+#include "toolbox_window.h"
 
 namespace korvane {
 
@@ -14,7 +16,61 @@ constexpr int kCmdAbout = 107;
 constexpr int kCmdMonthNames = 2003;
 constexpr int kCmdWeekdayNames = 2004;
 constexpr int kCmdPageWords = 2005;
+// File menu: chart and template commands.
+constexpr int kCmdNew = 101;
+constexpr int kCmdOpenChart = 102;
+constexpr int kCmdSaveChart = 103;
+constexpr int kCmdSaveAsChart = 104;
+constexpr int kCmdOpenTemplate = 113;
+constexpr int kCmdSaveTemplate = 114;
+constexpr int kCmdSaveAsTemplate = 115;
+
+bool IsFileCommand(int id) {
+    return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
+           (id >= kCmdOpenTemplate && id <= kCmdSaveAsTemplate);
+}
 }  // namespace
+
+// New, Open and Save (As) of charts and templates. Each takes over the text being typed
+// first; bTemplate tells the file commands which file the work is on and is 0 again after.
+void KorvaneMainWindow::onFileCommand(int id) {
+    AppState& app = state();
+    app.pass.windowHooks.PickUpText(app);
+    const bool onTemplate = id >= kCmdOpenTemplate;
+    app.files.bTemplate = onTemplate;
+    switch (id) {
+        case kCmdNew:
+            NewKvnFile(app);
+            break;
+        case kCmdOpenChart:
+            OpenKvnFile(app);
+            app.pass.windowHooks.GrayMenuItems(app);
+            break;
+        case kCmdSaveChart:
+            SaveChartCommand(app);
+            break;
+        case kCmdSaveAsChart:
+            SaveAsChartCommand(app);
+            break;
+        case kCmdOpenTemplate:
+            OpenKTPFile(app);
+            break;
+        case kCmdSaveTemplate:
+            SaveKTPFile(app);
+            break;
+        case kCmdSaveAsTemplate:
+            SaveAsKTPFile(app);
+            break;
+        default:
+            break;
+    }
+    app.files.bTemplate = false;
+    // A chart or template read may bring another background; the toolbox shows its tools.
+    if (id == kCmdNew || id == kCmdOpenChart || id == kCmdOpenTemplate) {
+        applyWindowBackground();
+        if (toolbox() != nullptr) toolbox()->update();
+    }
+}
 
 void KorvaneMainWindow::onCommand(int id) {
     AppState& app = state();
@@ -40,6 +96,10 @@ void KorvaneMainWindow::onCommand(int id) {
             app.files.bNeedSaveTemplate = true;
             break;
         default:
+            if (IsFileCommand(id)) {
+                onFileCommand(id);
+                break;
+            }
             // The View menu's zoom items (430-435); any other number is ignored.
             ViewCommand(app, id);
             break;

@@ -5,6 +5,7 @@
 #include "files/open.h"
 #include "files/readfil.h"
 #include "files/writfil.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "resources/message_table.h"
 #include "shell/draw.h"
@@ -33,6 +34,10 @@ int Ask(AppState& app, const std::string& text, platform::MbButtons buttons, int
     request.icon = platform::MbIcon::Question;
     request.defaultButton = defaultButton;
     return app.sys.messageBoxes->show(request);
+}
+
+platform::FileSystem& FileSystemOf(const AppState& app) {
+    return app.sys.fileSystem ? *app.sys.fileSystem : platform::DefaultFileSystem();
 }
 
 // Nothing selected or highlighted any more.
@@ -230,6 +235,8 @@ bool FileCommandSaver::SaveTemplateAs(AppState& app) {
 bool ReadChartAtStartup(AppState& app) {
     // The chart's template falls back to the chart directory's DEFAULT.KTP: have one there.
     InstallDefaultTemplate(app);
+    // A name that is no file opens nothing, without a word: the title says so.
+    if (!FileSystemOf(app).isFile(app.files.kvnFileName)) return false;
     return ReadFile(app, kFileTypeChart, false) == 1;
 }
 

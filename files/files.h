@@ -64,7 +64,7 @@ class FileCommandSaver : public ChartSaver {
 };
 
 // The chart named on the command line (kvnFileName), read at start-up; true when it was read
-// whole.
+// whole. A name that is no file opens nothing and shows no message.
 bool ReadChartAtStartup(AppState& app);
 
 // After the main window was made: when no template was loaded by name, the chart directory's

@@ -24,7 +24,6 @@
 #include "chart_view.h"
 #include "main_window.h"
 #include "moving_window.h"
-#include "pending_saver.h"
 #include "platform/ini_file.h"
 #include "platform/testing/test_dialogs.h"
 #include "platform/testing/test_services.h"
@@ -254,13 +253,16 @@ TEST_F(MainWindowTest, UnsavedChartIsAskedAboutAndCancelKeepsTheWindowOpen) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Save Current Changes (untitled)");
 
-    // Yes cannot save yet: the notice is shown and the window stays.
+    // Yes asks for a name through the Save As dialog; cancelling it keeps the window open.
+    TestDialogHost dialogs;
+    window->services().dialogs = &dialogs;
     boxes.shown.clear();
     boxes.queueAnswer(IDYES);
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, PendingSaver::kChartNotice);
+    ASSERT_EQ(dialogs.runs.size(), 1u);
+    EXPECT_EQ(dialogs.runs[0].name, "SAVETEMP");
+    EXPECT_EQ(boxes.shown.size(), 1u);
 
     boxes.queueAnswer(IDNO);
     EXPECT_TRUE(window->close());

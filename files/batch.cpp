@@ -1,0 +1,352 @@
+#include "files/batch.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "drawing/graf.h"
+#include "drawing/graffont.h"
+#include "drawing/makeobjs.h"
+#include "files/chart_json.h"
+#include "files/file_bytes.h"
+#include "files/readfil.h"
+#include "files/wrfile.h"
+#include "platform/file_system.h"
+#include "platform/paths.h"
+#include "shell/init.h"
+#include "shell/lock.h"
+#include "shell/memory.h"
+#include "shell/packline.h"
+#include "shell/records.h"
+#include "timescale/getxy.h"
+#include "timescale/grafcalc.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr double kDefaultPaperWidth = 11.0;
+constexpr double kDefaultPaperHeight = 8.5;
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string ExtensionOf(const std::string& path) {
+    const std::string name = platform::LastComponent(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return {};
+    return Lower(name.substr(dot));
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+BatchParse Problem(std::string text) {
+    return BatchParse{std::nullopt, std::move(text)};
+}
+
+// The one value after an option; false when it is missing or is another option.
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value) {
+    if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].starts_with("--")))
+        return false;
+    value = args[++i];
+    return true;
+}
+
+BatchParse ParseRender(const std::vector<std::string>& args) {
+    BatchCommand cmd;
+    cmd.kind = BatchKind::Render;
+    std::size_t i = 0;
+    if (!TakeValue(args, i, cmd.output)) return Problem("--render needs an output file");
+    const std::optional<RenderFormat> format = RenderFormatOf(cmd.output);
+    if (!format) return Problem(cmd.output + ": the output must end in .png, .pdf, .svg or .wmf");
+    cmd.format = *format;
+    for (++i; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string value;
+        if (arg == "--page") {
+            if (!TakeValue(args, i, value)) return Problem("--page needs a page number or all");
+            if (value == "all") {
+                cmd.allPages = true;
+                continue;
+            }
+            const std::optional<int> page = ParseInt(value);
+            if (!page || *page < 1) return Problem("--page " + value + ": not a page number");
+            cmd.page = *page;
+        } else if (arg == "--dpi") {
+            if (!TakeValue(args, i, value)) return Problem("--dpi needs a number");
+            const std::optional<int> dpi = ParseInt(value);
+            if (!dpi || *dpi < kBatchMinDpi || *dpi > kBatchMaxDpi)
+                return Problem("--dpi " + value + ": not a resolution from " +
+                               std::to_string(kBatchMinDpi) + " to " +
+                               std::to_string(kBatchMaxDpi));
+            cmd.dpi = *dpi;
+        } else if (arg == "--template") {
+            if (!TakeValue(args, i, cmd.templatePath)) return Problem("--template needs a file");
+        } else if (arg == "--") {
+            if (i + 1 < args.size() && cmd.chart.empty()) cmd.chart = args[++i];
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return Problem("unknown option " + arg);
+        } else if (cmd.chart.empty()) {
+            cmd.chart = arg;
+        } else {
+            return Problem("--render takes one chart, not " + cmd.chart + " and " + arg);
+        }
+    }
+    if (cmd.chart.empty()) return Problem("--render needs a chart to draw");
+    return BatchParse{cmd, {}};
+}
+
+// The arguments of --dump and --convert: exactly `count` names.
+BatchParse ParseNames(const std::vector<std::string>& args, BatchKind kind, std::size_t count) {
+    const std::string option = args.front();
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--" && i + 1 < args.size()) {
+            names.push_back(args[++i]);
+        } else if (args[i].size() > 1 && args[i].front() == '-') {
+            return Problem("unknown option " + args[i] + " after " + option);
+        } else {
+            names.push_back(args[i]);
+        }
+    }
+    if (names.size() != count)
+        return Problem(option + (count == 1 ? " needs one chart" : " needs IN and OUT.kv3"));
+    BatchCommand cmd;
+    cmd.kind = kind;
+    cmd.chart = names[0];
+    if (count == 2) {
+        cmd.output = names[1];
+        if (ExtensionOf(cmd.output) != ".kv3")
+            return Problem(cmd.output + ": the converted chart must end in .kv3");
+    }
+    return BatchParse{cmd, {}};
+}
+
+std::string FileProblem(const std::string& path, const std::string& what) {
+    return path + ": " + what;
+}
+
+// The first message the reading showed, as the problem's text.
+std::string ReadProblem(const AppState& app, const std::string& fallback) {
+    const auto* messages = dynamic_cast<const BatchMessages*>(app.sys.messageBoxes);
+    if (messages != nullptr && !messages->texts.empty()) return messages->texts.front();
+    return fallback;
+}
+
+void ForgetMessages(AppState& app) {
+    if (auto* messages = dynamic_cast<BatchMessages*>(app.sys.messageBoxes))
+        messages->texts.clear();
+}
+
+// The lines padded to whole pages of the format now in force.
+void RepackLines(AppState& app) {
+    PackLines(app, 0);
+    PackLines(app, 1);
+}
+
+bool ApplyTemplate(AppState& app, const std::string& path, std::string& problem) {
+    ForgetMessages(app);
+    if (!platform::DefaultFileSystem().isFile(path)) {
+        problem = FileProblem(path, "cannot open the template");
+        return false;
+    }
+    const std::string before = app.files.TemplateName;
+    app.files.TemplateName.clear();
+    ReadTemplateFile(app, path);
+    if (app.files.TemplateName != path) {
+        app.files.TemplateName = before;
+        problem = FileProblem(path, ReadProblem(app, "Problem reading file"));
+        return false;
+    }
+    RepackLines(app);
+    return true;
+}
+
+// The template the chart names, beside the chart; "" when it is not there.
+std::string TemplateBesideChart(const std::string& chartPath, const std::string& stored) {
+    const std::string name = platform::FileNameOnly(stored);
+    if (name.empty()) return {};
+    std::string dir = platform::DirectoryOf(chartPath);
+    if (dir.empty()) dir = ".";
+    return FindFileNoCase(dir, name);
+}
+
+}  // namespace
+
+bool IsBatchOption(std::string_view arg) {
+    return arg == "--render" || arg == "--dump" || arg == "--convert";
+}
+
+BatchParse ParseBatchArguments(const std::vector<std::string>& args) {
+    if (args.empty() || !IsBatchOption(args.front())) return Problem("no batch option given");
+    if (args.front() == "--render") return ParseRender(args);
+    if (args.front() == "--dump") return ParseNames(args, BatchKind::Dump, 1);
+    return ParseNames(args, BatchKind::Convert, 2);
+}
+
+std::optional<RenderFormat> RenderFormatOf(const std::string& path) {
+    const std::string ext = ExtensionOf(path);
+    if (ext == ".png") return RenderFormat::Png;
+    if (ext == ".pdf") return RenderFormat::Pdf;
+    if (ext == ".svg") return RenderFormat::Svg;
+    if (ext == ".wmf") return RenderFormat::Wmf;
+    return std::nullopt;
+}
+
+std::string PageFileName(const std::string& output, int page) {
+    const std::string name = platform::LastComponent(output);
+    const std::size_t dot = name.rfind('.');
+    const std::size_t cut = (dot == std::string::npos || dot == 0)
+                                ? output.size()
+                                : output.size() - (name.size() - dot);
+    return output.substr(0, cut) + "-" + std::to_string(page) + output.substr(cut);
+}
+
+int BatchMessages::show(const platform::MessageBoxRequest& request) {
+    texts.push_back(request.text);
+    return request.buttons == platform::MbButtons::Ok ? platform::IDOK : platform::IDNO;
+}
+
+void PrepareBatchState(AppState& app, const StartupDefaults& defaults) {
+    ReadProgramEnv(app, defaults);
+    initvars(app);
+    app.view.bNewSession = 0;
+    AllocCharMemory(app);
+    AllocMinMemory(app);
+    ChartStores& st = app.stores;
+    st.Num_Lines = static_cast<std::int16_t>(LinesPerPage(app) - 1);
+    LockTaskData(app);
+    for (int line = 0; line <= st.Memory_Lines; ++line) clrentry(app, line);
+    UnlockTaskData(app);
+}
+
+bool LoadBatchChart(AppState& app, const std::string& path, const std::string& templatePath,
+                    std::string& problem) {
+    ForgetMessages(app);
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(path, kMaxChartFileBytes, bytes)) {
+        problem = FileProblem(path, "cannot open the file");
+        return false;
+    }
+    if (ReadChartBytes(app, bytes, false) != 1) {
+        problem = FileProblem(path, ReadProblem(app, "Problem reading file"));
+        return false;
+    }
+    if (!templatePath.empty()) return ApplyTemplate(app, templatePath, problem);
+
+    const ChartFileHead head = ReadChartFileHead(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const std::string beside = TemplateBesideChart(path, head.templateName);
+    if (!beside.empty()) return ApplyTemplate(app, beside, problem);
+    return true;
+}
+
+int BatchPageCount(const AppState& app) {
+    return PageCount(app);
+}
+
+bool DumpChart(AppState& app, const std::string& path, std::ostream& out, std::string& problem) {
+    if (!LoadBatchChart(app, path, {}, problem)) return false;
+    std::vector<std::uint8_t> bytes;
+    ReadFileBytes(path, kMaxChartFileBytes, bytes);
+    const ChartFileHead head = ReadChartFileHead(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    out << ChartToJson(app, head);
+    out.flush();
+    if (!out) {
+        problem = "standard output: the chart could not be written";
+        return false;
+    }
+    return true;
+}
+
+bool ConvertChart(AppState& app, const std::string& path, const std::string& output,
+                  std::string& problem) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFileBytes(path, kMaxChartFileBytes, bytes)) {
+        problem = FileProblem(path, "cannot open the file");
+        return false;
+    }
+    ForgetMessages(app);
+    if (ReadChartBytes(app, bytes, false) != 1) {
+        problem = FileProblem(path, ReadProblem(app, "Problem reading file"));
+        return false;
+    }
+    // The chart keeps naming the template it named, found or not.
+    app.files.TemplateName =
+        ReadChartFileHead(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+            .templateName;
+    ForgetMessages(app);
+    if (WriteChartFile(app, output) != 1) {
+        problem = FileProblem(output, ReadProblem(app, "the chart could not be written"));
+        return false;
+    }
+    return true;
+}
+
+double PaperWidthInches(const AppState& app) {
+    const double w = app.format.xuser_inch;
+    return (std::isnan(w) || w <= 0.0) ? kDefaultPaperWidth : w;
+}
+
+double PaperHeightInches(const AppState& app) {
+    const double h = app.format.yuser_inch;
+    return (std::isnan(h) || h <= 0.0) ? kDefaultPaperHeight : h;
+}
+
+void BuildBatchFontCatalogues(AppState& app) {
+    app.device.hdctyp = kOutScreen;
+    FontList(app);
+    app.device.hdctyp = kOutPrinter;
+    FontList(app);
+    app.device.hdctyp = kOutScreen;
+}
+
+bool DrawChartPage(AppState& app, platform::DrawingContext& dc, int page) {
+    OutputDevice& dev = app.device;
+    const platform::DeviceCaps caps = dc.caps();
+    dev.hdctyp = kOutPrinter;
+    dev.hDCTmp = &dc;
+    dev.hDCdum = nullptr;
+    dev.Dev_Type = static_cast<std::int16_t>(caps.technology);
+    dev.Num_Colors = static_cast<std::int16_t>(std::clamp(caps.numColors, 2, 32767));
+    dev.device_pixinch_x = caps.logPixelsX > 0 ? caps.logPixelsX : 96;
+    dev.device_pixinch_y = caps.logPixelsY > 0 ? caps.logPixelsY : 96;
+    dev.win_hsize = dev.xwin_pix = static_cast<std::int16_t>(std::clamp(caps.horzRes, 0, 32767));
+    dev.win_vsize = dev.ywin_pix = static_cast<std::int16_t>(std::clamp(caps.vertRes, 0, 32767));
+    app.geometry.logical_pix_x = 10000;
+    app.geometry.logical_pix_y = 10000;
+    SetMapping100(dev, PaperWidthInches(app), PaperHeightInches(app));
+
+    app.view.CUR_PAGE = static_cast<std::int16_t>(page);
+    app.view.nHscrollPos = 0;
+    app.view.nVscrollPos = 0;
+    dc.setWindowOrigin(platform::Point{0, 0});
+
+    const bool wasLocked = app.stores.bTaskLocked;
+    LockTaskData(app);
+    bool drawn = false;
+    if (MakeObjects(app) != 0) {
+        app.pass.UpdateRect = platform::Rect{0, 0, getx(app, 10000), gety(app, 10000)};
+        app.pass.bMemoryLow = false;
+        PlotMC(app);
+        drawn = !app.pass.bMemoryLow;
+    }
+    EliminateObjects(app);
+    if (!wasLocked) UnlockTaskData(app);
+    dev.hdctyp = kOutScreen;
+    dev.hDCTmp = nullptr;
+    return drawn;
+}
+
+}  // namespace korvane

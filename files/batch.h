@@ -1,0 +1,102 @@
+#pragma once
+// The command line's batch work, done without a window: a chart drawn to picture or
+// document files (--render), shown as JSON (--dump) or written again as a current chart file
+// (--convert). Parsing the arguments, reading the chart and the work on the stores are here;
+// the drawing surfaces (PNG, PDF, SVG) belong to the caller, which hands each page's drawing
+// context to DrawChartPage.
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/drawing_context.h"
+#include "shell/app_state.h"
+#include "shell/startup.h"
+
+namespace korvane {
+
+enum class BatchKind { Render, Dump, Convert };
+
+// What a render writes, by the output file's extension.
+enum class RenderFormat { Png, Pdf, Svg, Wmf };
+
+struct BatchCommand {
+    BatchKind kind = BatchKind::Dump;
+    std::string chart;   // the chart read (CHART, IN)
+    std::string output;  // the file written (OUT, OUT.kv3)
+    RenderFormat format = RenderFormat::Png;
+    int page = 1;              // the page drawn
+    bool allPages = false;     // --page all
+    int dpi = 150;             // pixels per inch of a PNG
+    std::string templatePath;  // --template: applied after the chart is read
+};
+
+inline constexpr int kBatchDefaultDpi = 150;
+inline constexpr int kBatchMinDpi = 10;
+inline constexpr int kBatchMaxDpi = 600;
+
+// Whether an argument starts batch work.
+bool IsBatchOption(std::string_view arg);
+
+// The batch command the arguments (after the program name) ask for, or a one-line problem:
+// `korvav3 --render OUT [--page N|all] [--dpi D] [--template T.ktp] CHART`,
+// `korvav3 --dump CHART`, `korvav3 --convert IN OUT.kv3`.
+struct BatchParse {
+    std::optional<BatchCommand> command;
+    std::string problem;
+};
+BatchParse ParseBatchArguments(const std::vector<std::string>& args);
+
+// The render format an output name asks for, by its extension (any case); nullopt for any
+// other.
+std::optional<RenderFormat> RenderFormatOf(const std::string& path);
+
+// The file of one page when every page goes to a file of its own: the page number before the
+// extension ("plan.png", 2 -> "plan-2.png").
+std::string PageFileName(const std::string& output, int page);
+
+// Message boxes of a run without a window: every text is kept, none is shown; questions
+// are answered No.
+class BatchMessages : public platform::MessageBoxes {
+  public:
+    int show(const platform::MessageBoxRequest& request) override;
+    std::vector<std::string> texts;
+};
+
+// A state for batch work: start-up values, program settings (the chart directory from the
+// settings file), empty chart stores.
+void PrepareBatchState(AppState& app, const StartupDefaults& defaults);
+
+// Reads the chart at `path`. Its template is the one at `templatePath` when given, else the
+// one the chart names when it lies beside the chart, else the one the chart's reader found.
+// False, with a one-line problem naming the file, when a file can't be read or its reader
+// failed (a chart read only in part counts as failed).
+bool LoadBatchChart(AppState& app, const std::string& path, const std::string& templatePath,
+                    std::string& problem);
+
+// The number of pages of the chart as read.
+int BatchPageCount(const AppState& app);
+
+// --dump: the chart read from `path` as JSON on `out`.
+bool DumpChart(AppState& app, const std::string& path, std::ostream& out, std::string& problem);
+
+// --convert: the chart read from `path` written as a current chart file at `output` (its
+// template name kept as the file gave it).
+bool ConvertChart(AppState& app, const std::string& path, const std::string& output,
+                  std::string& problem);
+
+// The paper of the chart in inches (11 x 8.5 when the template gives none).
+double PaperWidthInches(const AppState& app);
+double PaperHeightInches(const AppState& app);
+
+// Draws page `page` of the chart on `dc` as a printed page: the printer's drawing pass over
+// the whole page, mapped to the context's resolution, the page filling the paper. The
+// drawing objects are made for the pass and deleted after it. Needs the font catalogues
+// (BuildBatchFontCatalogues). False when the output could not be started.
+bool DrawChartPage(AppState& app, platform::DrawingContext& dc, int page);
+
+// Builds the screen and printer font catalogues from the installed fonts.
+void BuildBatchFontCatalogues(AppState& app);
+
+}  // namespace korvane

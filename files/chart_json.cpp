@@ -1,0 +1,232 @@
+#include "files/chart_json.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "files/file_fields.h"
+#include "shell/chart_access.h"
+#include "shell/columinf.h"
+#include "timescale/grafcalc.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kTemplateNameLimit = 100;
+
+// Windows-1252 bytes 0x80-0x9F; the others stand for the code point of the same number.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The length of a valid UTF-8 sequence at text[i] (not an ASCII byte), or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b = byte(i);
+    std::size_t n = 0;
+    char32_t c = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        c = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        c = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    const bool overlong = (n == 3 && c < 0x800) || (n == 4 && c < 0x10000);
+    const bool invalid = c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
+    return overlong || invalid ? 0 : n;
+}
+
+void AppendEscaped(std::string& out, char32_t c) {
+    static const char* const kHex = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[(c >> 4) & 0xF];
+    out += kHex[c & 0xF];
+}
+
+std::string Triple(std::int16_t a, std::int16_t b, std::int16_t c) {
+    return "[" + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "]";
+}
+
+std::string DateJson(const DateRec& d) {
+    return Triple(d.month, d.day, d.year);
+}
+
+std::string Pair(std::int16_t a, std::int16_t b) {
+    return "[" + std::to_string(a) + "," + std::to_string(b) + "]";
+}
+
+std::string SymbolJson(const AppState& app, std::int32_t s) {
+    const ChartStores& st = app.stores;
+    if (!ValidSymbol(st, s)) return "null";
+    const SymRec& sym = Sym(st, s);
+    const SymLinkRec& link = SymLink(st, s);
+    std::string text;
+    GetSymText(app, s, text);
+    std::string out = "{\"type\":" + std::to_string(sym.Sym_Type);
+    out += ",\"date\":" + DateJson(sym.Sym_Date);
+    out += ",\"hour\":" + std::to_string(sym.Sym_Hour);
+    out += ",\"text\":" + JsonString(text);
+    out += ",\"conn\":[" + Pair(link.Conn1_To, link.Conn1_Type) + "," +
+           Pair(link.Conn2_To, link.Conn2_Type) + "]";
+    out += ",\"links\":[" + Triple(link.Link1_Line, link.Link1_Sym, link.Link1_Type) + "," +
+           Triple(link.Link2_Line, link.Link2_Sym, link.Link2_Type) + "]}";
+    return out;
+}
+
+std::string LineJson(const AppState& app, int line) {
+    const ChartStores& st = app.stores;
+    const LineRec& rec = Line(st, line);
+    std::string out = "{\"texts\":[";
+    for (int col = 1; col <= 3; ++col) {
+        std::string text;
+        GetColumnInfo(app, col, line, text);
+        if (col > 1) out += ",";
+        out += JsonString(text);
+    }
+    out += "],\"offset\":" + Pair(rec.offset_type, rec.offset_days) + ",\"symbols\":[";
+    for (int slot = 0; HasSymbols(rec) && slot <= rec.last_sym; ++slot) {
+        if (slot > 0) out += ",";
+        out += SymbolJson(app, SymbolAt(st, line, slot));
+    }
+    return out + "]}";
+}
+
+std::string FreeTextJson(const AppState& app, int index) {
+    const ChartStores& st = app.stores;
+    const TextRec& t = st.TextData[static_cast<std::size_t>(index)];
+    std::string face(t.Face_Name.data(), t.Face_Name.size());
+    face = face.substr(0, face.find('\0'));
+    std::string text;
+    if (t.Char_Len > 0 && t.Char_Pos >= 0 &&
+        static_cast<std::size_t>(t.Char_Pos) + static_cast<std::size_t>(t.Char_Len) <=
+            st.CharData.size())
+        text.assign(st.CharData.data() + t.Char_Pos, static_cast<std::size_t>(t.Char_Len));
+    std::string out = "{\"box\":[" + std::to_string(t.Box_Left) + "," + std::to_string(t.Box_Top) +
+                      "," + std::to_string(t.Box_Right) + "," + std::to_string(t.Box_Bottom) + "]";
+    out += ",\"page\":" + std::to_string(t.Show_Page);
+    out += ",\"border\":" + std::to_string(t.Draw_Border);
+    out += ",\"back\":" + std::to_string(t.Back_Color);
+    out += ",\"color\":" + std::to_string(t.Text_Color);
+    out += ",\"face\":" + JsonString(face);
+    out += ",\"size\":" + std::to_string(t.Font_Size);
+    out += ",\"style\":" + std::to_string(t.Font_BoldItal);
+    out += ",\"under\":" + std::to_string(t.Font_Under);
+    out += ",\"text\":" + JsonString(text) + "}";
+    return out;
+}
+
+int LastUsedLine(const ChartStores& st) {
+    int last = std::min<int>(st.Num_Lines, st.Memory_Lines);
+    while (last >= 0 && (!ValidLine(st, last) || IsEmptyLine(Line(st, last)))) --last;
+    return last;
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            switch (b) {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    if (b < 0x20 || b == 0x7F) {
+                        AppendEscaped(out, b);
+                    } else {
+                        out += static_cast<char>(b);
+                    }
+            }
+            ++i;
+            continue;
+        }
+        if (const std::size_t n = Utf8Length(text, i); n > 0) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        AppendUtf8(out, b < 0xA0 ? kHighControls[b - 0x80] : char32_t{b});
+        ++i;
+    }
+    return out + "\"";
+}
+
+ChartFileHead ReadChartFileHead(std::string_view bytes) {
+    ChartFileHead head;
+    const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size());
+    FieldReader in(span);
+    head.tag = in.GetTag();
+    if (!in.ranOut()) in.GetString(head.templateName, kTemplateNameLimit);
+    return head;
+}
+
+std::string ChartToJson(const AppState& app, const ChartFileHead& head) {
+    const ChartStores& st = app.stores;
+    const Calendar& cal = app.calendar;
+    const ChartFormat& f = app.format;
+    std::string out = "{\"tag\":" + JsonString(head.tag);
+    out += ",\"template\":" + JsonString(head.templateName);
+    out += ",\"start\":" + DateJson(cal.StartDate);
+    out += ",\"end\":" + DateJson(cal.EndDate);
+    out += ",\"current\":" + DateJson(cal.CurDate);
+    out += std::string(",\"fixed_current\":") + (cal.bCurdkey != 0 ? "true" : "false");
+    out += ",\"titles\":[" + JsonString(f.Titl1) + "," + JsonString(f.Titl2) + "," +
+           JsonString(f.Titl3) + "]";
+    out += ",\"lines_per_page\":" + std::to_string(f.Lines_Per_Page);
+    out += ",\"pages\":" + std::to_string(PageCount(app));
+    out += ",\"lines\":[";
+    const int last = LastUsedLine(st);
+    for (int line = 0; line <= last; ++line) {
+        if (line > 0) out += ",";
+        out += LineJson(app, line);
+    }
+    out += "],\"free_texts\":[";
+    for (int i = 0; i <= st.nWindows && i < static_cast<int>(st.TextData.size()); ++i) {
+        if (i > 0) out += ",";
+        out += FreeTextJson(app, i);
+    }
+    return out + "]}\n";
+}
+
+}  // namespace korvane

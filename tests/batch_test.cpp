@@ -1,0 +1,285 @@
+// The command line's batch work in the core: its arguments, the chart as JSON, the
+// conversion to a current chart file, and a chart page drawn as a printed page.
+#include <cstring>
+#include <sstream>
+
+#include "filecmd_fixture.h"
+#include "files/batch.h"
+#include "files/chart_json.h"
+#include "platform/testing/recording_context.h"
+#include "timescale/getxy.h"
+
+namespace korvane::filecmd_test {
+namespace {
+
+struct ParseCase {
+    std::vector<std::string> args;
+    bool ok;
+    std::string problem;  // when not ok
+};
+
+TEST(BatchArguments, RenderDumpAndConvert) {
+    const BatchParse render = ParseBatchArguments(
+        {"--render", "out.PDF", "--page", "all", "--dpi", "300", "--template", "t.ktp", "c.kv3"});
+    ASSERT_TRUE(render.command);
+    EXPECT_EQ(render.command->kind, BatchKind::Render);
+    EXPECT_EQ(render.command->format, RenderFormat::Pdf);
+    EXPECT_EQ(render.command->output, "out.PDF");
+    EXPECT_TRUE(render.command->allPages);
+    EXPECT_EQ(render.command->dpi, 300);
+    EXPECT_EQ(render.command->templatePath, "t.ktp");
+    EXPECT_EQ(render.command->chart, "c.kv3");
+
+    const BatchParse simple = ParseBatchArguments({"--render", "x.png", "c.kv3", "--page", "2"});
+    ASSERT_TRUE(simple.command);
+    EXPECT_EQ(simple.command->page, 2);
+    EXPECT_EQ(simple.command->dpi, kBatchDefaultDpi);
+    EXPECT_FALSE(simple.command->allPages);
+
+    const BatchParse convert = ParseBatchArguments({"--convert", "old.kv3", "new.KV3"});
+    ASSERT_TRUE(convert.command);
+    EXPECT_EQ(convert.command->chart, "old.kv3");
+    EXPECT_EQ(convert.command->output, "new.KV3");
+
+    const BatchParse dump = ParseBatchArguments({"--dump", "--", "-odd.kv3"});
+    ASSERT_TRUE(dump.command);
+    EXPECT_EQ(dump.command->chart, "-odd.kv3");
+}
+
+TEST(BatchArguments, ProblemsAreOneLineEach) {
+    const ParseCase cases[] = {
+        {{"--render"}, false, "--render needs an output file"},
+        {{"--render", "x.gif", "c.kv3"},
+         false,
+         "x.gif: the output must end in .png, .pdf, .svg or .wmf"},
+        {{"--render", "x.png"}, false, "--render needs a chart to draw"},
+        {{"--render", "x.png", "--page", "0", "c.kv3"}, false, "--page 0: not a page number"},
+        {{"--render", "x.png", "--page"}, false, "--page needs a page number or all"},
+        {{"--render", "x.png", "--dpi", "5", "c.kv3"},
+         false,
+         "--dpi 5: not a resolution from 10 to 600"},
+        {{"--render", "x.png", "--dpi", "9x", "c.kv3"},
+         false,
+         "--dpi 9x: not a resolution from 10 to 600"},
+        {{"--render", "x.png", "--colour", "c.kv3"}, false, "unknown option --colour"},
+        {{"--render", "x.png", "a.kv3", "b.kv3"},
+         false,
+         "--render takes one chart, not a.kv3 and b.kv3"},
+        {{"--dump"}, false, "--dump needs one chart"},
+        {{"--dump", "a.kv3", "b.kv3"}, false, "--dump needs one chart"},
+        {{"--convert", "a.kv3"}, false, "--convert needs IN and OUT.kv3"},
+        {{"--convert", "a.kv3", "b.ktp"}, false, "b.ktp: the converted chart must end in .kv3"},
+    };
+    for (const ParseCase& c : cases) {
+        const BatchParse p = ParseBatchArguments(c.args);
+        EXPECT_FALSE(p.command.has_value()) << c.args.front();
+        EXPECT_EQ(p.problem, c.problem);
+        EXPECT_EQ(p.problem.find('\n'), std::string::npos);
+    }
+}
+
+TEST(BatchArguments, EveryPageGetsItsOwnFile) {
+    EXPECT_EQ(PageFileName("out/plan.png", 2), "out/plan-2.png");
+    EXPECT_EQ(PageFileName("plan.SVG", 11), "plan-11.SVG");
+    EXPECT_EQ(PageFileName("old.v2/plan", 3), "old.v2/plan-3");
+}
+
+TEST(ChartJson, TextsAreEscapedAndAlwaysUtf8) {
+    EXPECT_EQ(JsonString("say \"hi\"\\now"), "\"say \\\"hi\\\"\\\\now\"");
+    EXPECT_EQ(JsonString("one\r\ntwo\t\x01"), "\"one\\r\\ntwo\\t\\u0001\"");
+    // UTF-8 stays as it is; a byte that is no UTF-8 is read as Windows-1252.
+    EXPECT_EQ(JsonString("caf\xc3\xa9"), "\"caf\xc3\xa9\"");
+    EXPECT_EQ(JsonString("caf\xe9 \x80"), "\"caf\xc3\xa9 \xe2\x82\xac\"");
+}
+
+class BatchTest : public FileCommandsTest {
+  protected:
+    BatchTest() { tp.services.messageBoxes = &messages; }
+
+    std::int32_t AddSymbol(AppState& a, int line, std::int16_t type, DateRec date,
+                           std::int16_t hour, const std::string& text) {
+        ChartStores& st = a.stores;
+        EXPECT_EQ(GetMoreSymMemory(a), 1);
+        LockTaskData(a);
+        const std::int32_t s = ++st.LastSym;
+        LineRec& rec = Line(st, line);
+        ++rec.last_sym;
+        SymbolSlot(st, line, rec.last_sym) = s;
+        SymRec sym;
+        sym.Sym_Type = type;
+        sym.Sym_Date = date;
+        sym.Sym_Hour = hour;
+        Sym(st, s) = sym;
+        SymLink(st, s) = SymLinkRec{};
+        EXPECT_EQ(PutSymText(a, s, text), 1);
+        return s;
+    }
+
+    // A small plan: two-line description, quotes in a title, connectors, a task link, a free
+    // text, an empty line between used ones.
+    void WriteSmallPlan(const std::string& path) {
+        platform::testing::TestPlatform otherPlatform;
+        AppState other(otherPlatform.services);
+        initvars(other);
+        other.view.bNewSession = 0;
+        AllocCharMemory(other);
+        EmptyChart(other);
+        other.calendar.StartDate = {1, 1, 2027, 0};
+        other.calendar.EndDate = {6, 30, 2027, 0};
+        other.calendar.CurDate = {3, 15, 2027, 0};
+        other.calendar.bCurdkey = 1;
+        other.format.Titl1 = "Plan 2027";
+        other.format.Titl2 = "The \"Q\" line";
+        Describe(other, 0, "Design\r\nphase");
+        LockTaskData(other);
+        PutColumnInfo(other, 2, 0, "Ann");
+        Line(other.stores, 0).offset_type = 0;
+        Line(other.stores, 0).offset_days = 3;
+        Describe(other, 1, "Build");
+        Describe(other, 3, "Ship");
+        const std::int32_t a = AddSymbol(other, 0, 1, {1, 10, 2027, 0}, 12, "Start");
+        AddSymbol(other, 0, 3, {2, 1, 2027, 0}, 12, "");
+        AddSymbol(other, 1, 5, {3, 1, 2027, 0}, 8, "Go");
+        SymLink(other.stores, a).Conn1_To = 1;
+        SymLink(other.stores, a).Conn1_Type = 2;
+        SymLink(other.stores, a).Link1_Line = 1;
+        SymLink(other.stores, a).Link1_Sym = 0;
+        SymLink(other.stores, a).Link1_Type = 1;
+
+        ChartStores& st = other.stores;
+        ASSERT_EQ(GetMoreTextMemory(other), 1);
+        TextRec item;
+        item.Box_Left = 1000;
+        item.Box_Top = 2000;
+        item.Box_Right = 3000;
+        item.Box_Bottom = 2500;
+        item.Draw_Border = 1;
+        std::memcpy(item.Face_Name.data(), "Roman", 5);
+        const std::string note = "Note";
+        ASSERT_EQ(GetMoreCharMemory(other, static_cast<int>(note.size())), 1);
+        std::memcpy(st.CharData.data(), note.data(), note.size());
+        item.Char_Pos = 0;
+        item.Char_Len = static_cast<std::int16_t>(note.size());
+        item.Last_TextLine = 0;
+        item.LineLens[0] = 3;
+        st.LastTextPos = static_cast<std::int16_t>(note.size());
+        st.TextData[0] = item;
+        st.nWindows = 0;
+        ASSERT_EQ(WriteChartFile(other, path), 1);
+    }
+
+    BatchMessages messages;
+};
+
+TEST_F(BatchTest, DumpShowsTheChartAsJson) {
+    WriteSmallPlan(dir.File("plan.kv3"));
+    std::ostringstream out;
+    std::string problem;
+    ASSERT_TRUE(DumpChart(app, dir.File("plan.kv3"), out, problem)) << problem;
+    const std::string expected =
+        "{\"tag\":\"KV30C\",\"template\":\"DEFAULT.KTP\","
+        "\"start\":[1,1,2027],\"end\":[6,30,2027],\"current\":[3,15,2027],"
+        "\"fixed_current\":true,\"titles\":[\"Plan 2027\",\"The \\\"Q\\\" line\",\"\"],"
+        "\"lines_per_page\":7,\"pages\":1,\"lines\":["
+        "{\"texts\":[\"Design\\r\\nphase\",\"Ann\",\"\"],\"offset\":[0,3],\"symbols\":["
+        "{\"type\":1,\"date\":[1,10,2027],\"hour\":12,\"text\":\"Start\","
+        "\"conn\":[[1,2],[-1,-1]],\"links\":[[1,0,1],[-1,-1,0]]},"
+        "{\"type\":3,\"date\":[2,1,2027],\"hour\":12,\"text\":\"\","
+        "\"conn\":[[-1,-1],[-1,-1]],\"links\":[[-1,-1,0],[-1,-1,0]]}]},"
+        "{\"texts\":[\"Build\",\"\",\"\"],\"offset\":[-1,0],\"symbols\":["
+        "{\"type\":5,\"date\":[3,1,2027],\"hour\":8,\"text\":\"Go\","
+        "\"conn\":[[-1,-1],[-1,-1]],\"links\":[[-1,-1,0],[-1,-1,0]]}]},"
+        "{\"texts\":[\"\",\"\",\"\"],\"offset\":[-1,0],\"symbols\":[]},"
+        "{\"texts\":[\"Ship\",\"\",\"\"],\"offset\":[-1,0],\"symbols\":[]}],"
+        "\"free_texts\":[{\"box\":[1000,2000,3000,2500],\"page\":-1,\"border\":1,\"back\":-1,"
+        "\"color\":13,\"face\":\"Roman\",\"size\":12,\"style\":0,\"under\":0,"
+        "\"text\":\"Note\"}]}\n";
+    EXPECT_EQ(out.str(), expected);
+}
+
+TEST_F(BatchTest, AChartWithoutAFixedCurrentDateShowsToday) {
+    WriteChartWithLines(dir.File("today.kv3"), {"One"});
+    std::ostringstream out;
+    std::string problem;
+    ASSERT_TRUE(DumpChart(app, dir.File("today.kv3"), out, problem)) << problem;
+    EXPECT_NE(out.str().find("\"current\":[12,22,2026],\"fixed_current\":false"), std::string::npos)
+        << out.str();
+}
+
+TEST_F(BatchTest, ConvertWritesTheSameChartUnderTheCurrentTag) {
+    WriteSmallPlan(dir.File("plan.kv3"));
+    std::string bytes = ReadText(dir.File("plan.kv3"));
+    bytes.replace(0, 5, "kv30c");  // tags are read without regard to case
+    WriteText(dir.File("lower.kv3"), bytes);
+    std::string problem;
+    ASSERT_TRUE(ConvertChart(app, dir.File("lower.kv3"), dir.File("out.kv3"), problem)) << problem;
+    EXPECT_EQ(ReadText(dir.File("out.kv3")), ReadText(dir.File("plan.kv3")));
+}
+
+TEST_F(BatchTest, AFileThatCannotBeReadIsNamedInTheProblem) {
+    std::string problem;
+    EXPECT_FALSE(LoadBatchChart(app, dir.File("missing.kv3"), {}, problem));
+    EXPECT_EQ(problem, dir.File("missing.kv3") + ": cannot open the file");
+    WriteText(dir.File("junk.kv3"), "no chart");
+    EXPECT_FALSE(LoadBatchChart(app, dir.File("junk.kv3"), {}, problem));
+    EXPECT_EQ(problem, dir.File("junk.kv3") + ": Problem reading file");
+    WriteChartWithLines(dir.File("ok.kv3"), {"One"});
+    EXPECT_FALSE(LoadBatchChart(app, dir.File("ok.kv3"), dir.File("none.ktp"), problem));
+    EXPECT_EQ(problem, dir.File("none.ktp") + ": cannot open the template");
+}
+
+TEST_F(BatchTest, TheTemplateBesideTheChartFormatsIt) {
+    WriteChartWithLines(dir.File("sub.kv3"), {"One"});
+    // The chart names DEFAULT.KTP; the one beside it says 20 lines a page.
+    WriteTemplateWithLines(dir.File("default.ktp"), 20);
+    app.env.KorvaPath = dir.File("elsewhere");
+    std::string problem;
+    ASSERT_TRUE(LoadBatchChart(app, dir.File("sub.kv3"), {}, problem)) << problem;
+    EXPECT_EQ(app.format.Lines_Per_Page, 20);
+    EXPECT_EQ(app.stores.Num_Lines, 19);
+    WriteTemplateWithLines(dir.File("other.ktp"), 9);
+    ASSERT_TRUE(LoadBatchChart(app, dir.File("sub.kv3"), dir.File("other.ktp"), problem));
+    EXPECT_EQ(app.format.Lines_Per_Page, 9);
+    EXPECT_EQ(BatchPageCount(app), 1);
+}
+
+TEST_F(BatchTest, APageIsDrawnAsAPrintedPageOfThePaper) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 9; ++i) lines.push_back("Task " + std::to_string(i));
+    WriteChartWithLines(dir.File("two.kv3"), lines);
+    std::string problem;
+    ASSERT_TRUE(LoadBatchChart(app, dir.File("two.kv3"), {}, problem)) << problem;
+    ASSERT_EQ(BatchPageCount(app), 2);
+    BuildBatchFontCatalogues(app);
+
+    const auto drawnTexts = [&](int page) {
+        platform::testing::RecordingContext dc;
+        platform::DeviceCaps caps = dc.caps();
+        caps.logPixelsX = caps.logPixelsY = 100;
+        caps.horzRes = 1100;
+        caps.vertRes = 850;
+        dc.setCaps(caps);
+        EXPECT_TRUE(DrawChartPage(app, dc, page));
+        std::vector<std::string> texts;
+        for (const auto& op : dc.texts()) texts.push_back(op.text);
+        return texts;
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& part) {
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    };
+    const std::vector<std::string> first = drawnTexts(1);
+    EXPECT_TRUE(has(first, "Task 0"));
+    EXPECT_TRUE(has(first, "Task 6"));
+    EXPECT_FALSE(has(first, "Task 7"));
+    const std::vector<std::string> second = drawnTexts(2);
+    EXPECT_TRUE(has(second, "Task 8"));
+    EXPECT_FALSE(has(second, "Task 0"));
+    // The page maps the paper's 11 inches onto the context's 100 pixels an inch.
+    EXPECT_EQ(getx(app, 10000), 1100);
+    EXPECT_EQ(app.device.hdctyp, kOutScreen);
+}
+
+}  // namespace
+}  // namespace korvane::filecmd_test

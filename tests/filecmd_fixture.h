@@ -1,0 +1,138 @@
+#pragma once
+// Shared set-up of the file command tests: a running program's state over the test platform
+// (headless dialogs, scripted message boxes, the main menu), a scratch directory of its own
+// as the chart directory, and small helpers to fill the chart and to read files back.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "files/wrfile.h"
+#include "files/wrtemp.h"
+#include "platform/testing/test_dialogs.h"
+#include "platform/testing/test_platform.h"
+#include "resources/main_menu.h"
+#include "shell/app_state.h"
+#include "shell/chart_access.h"
+#include "shell/columinf.h"
+#include "shell/init.h"
+#include "shell/lock.h"
+#include "shell/memory.h"
+#include "shell/records.h"
+
+namespace korvane::filecmd_test {
+
+// A directory of its own, removed with everything in it at the end.
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "korvane-filecmd-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+inline bool Exists(const std::string& path) {
+    return std::filesystem::exists(path);
+}
+
+class FileCommandsTest : public ::testing::Test {
+  protected:
+    FileCommandsTest() {
+        tp.menu = platform::MenuModel(MainMenuTemplate());
+        initvars(app);
+        app.view.bNewSession = 0;
+        app.env.KorvaPath = dir.path();
+        AllocCharMemory(app);
+        EmptyChart(app);
+    }
+
+    static void EmptyChart(AppState& a) {
+        EXPECT_EQ(AllocMinMemory(a), 1);
+        a.stores.Num_Lines = static_cast<std::int16_t>(LinesPerPage(a) - 1);
+        LockTaskData(a);
+        for (int line = 0; line <= a.stores.Memory_Lines; ++line) clrentry(a, line);
+        UnlockTaskData(a);
+    }
+
+    platform::testing::TestDialogHost& host() { return *tp.dialogs; }
+
+    // The description of `line`, growing the chart as needed.
+    static void Describe(AppState& a, int line, const std::string& text) {
+        while (a.stores.Memory_Lines < line) ASSERT_EQ(GetMoreMemory(a), 1);
+        if (a.stores.Num_Lines < line) a.stores.Num_Lines = static_cast<std::int16_t>(line);
+        LockTaskData(a);
+        ASSERT_EQ(PutColumnInfo(a, 1, line, text), 1);
+        UnlockTaskData(a);
+    }
+
+    static std::string Description(const AppState& a, int line) {
+        std::string text;
+        GetColumnInfo(a, 1, line, text);
+        return text;
+    }
+
+    // A chart file with one description per line, written by another program state.
+    void WriteChartWithLines(const std::string& path, const std::vector<std::string>& lines) {
+        platform::testing::TestPlatform otherPlatform;
+        AppState other(otherPlatform.services);
+        initvars(other);
+        other.view.bNewSession = 0;
+        EmptyChart(other);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            Describe(other, static_cast<int>(i), lines[i]);
+        ASSERT_EQ(WriteChartFile(other, path), 1);
+    }
+
+    // A template file with the start-up format and this many lines a page.
+    void WriteTemplateWithLines(const std::string& path, int linesPerPage) {
+        platform::testing::TestPlatform otherPlatform;
+        AppState other(otherPlatform.services);
+        initvars(other);
+        other.format.Lines_Per_Page = static_cast<std::int16_t>(linesPerPage);
+        ASSERT_EQ(WriteTemplateFile(other, path), 1);
+    }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
+        return texts;
+    }
+
+    bool Shown(const std::string& text) const {
+        for (const auto& box : tp.messageBoxes.shown)
+            if (box.text == text) return true;
+        return false;
+    }
+
+    ScratchDir dir;
+    platform::testing::TestPlatform tp;
+    AppState app{tp.services};
+};
+
+}  // namespace korvane::filecmd_test

@@ -1,0 +1,240 @@
+// The built program's batch work, run as a user runs it: without a display (neither
+// QT_QPA_PLATFORM nor DISPLAY nor WAYLAND_DISPLAY set), with its results in files or on
+// standard output and its problems as one line on standard error with exit status 2.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+extern char** environ;
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ProgramPath() {
+    // The tests sit in <build>/tests, the program in <build>/bin.
+    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "korvav3")
+        .string();
+}
+
+std::string Examples(const std::string& name) {
+    return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class BatchCommandTest : public ::testing::Test {
+  protected:
+    BatchCommandTest() {
+        std::string pattern = (fs::temp_directory_path() / "korvane-batch-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) dir_ = pattern;
+        std::ofstream(File("win.ini")) << "[Korvane]\ncharts=" << File("charts") << "\n";
+    }
+    ~BatchCommandTest() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    std::string File(const std::string& name) const { return dir_ + "/" + name; }
+
+    // Runs the program with `args`, without any display, its settings in the scratch
+    // directory, and collects what it writes.
+    ProgramRun Program(const std::vector<std::string>& args) const {
+        ProgramRun run;
+        const std::string program = ProgramPath();
+        if (!fs::exists(program)) {
+            ADD_FAILURE() << program << " is not built";
+            return run;
+        }
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry(*e);
+            if (entry.starts_with("QT_QPA_PLATFORM=") || entry.starts_with("DISPLAY=") ||
+                entry.starts_with("WAYLAND_DISPLAY=") || entry.starts_with("KORVANE_WININI="))
+                continue;
+            env.push_back(entry);
+        }
+        env.push_back("KORVANE_WININI=" + File("win.ini"));
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argStore{program};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : argStore) argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        int outPipe[2], errPipe[2];
+        if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0) return run;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::dup2(outPipe[1], 1);
+            ::dup2(errPipe[1], 2);
+            ::close(outPipe[0]);
+            ::close(errPipe[0]);
+            ::chdir(dir_.c_str());
+            ::execve(program.c_str(), argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(outPipe[1]);
+        ::close(errPipe[1]);
+        std::array<pollfd, 2> fds{{{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}}};
+        std::string* sinks[2] = {&run.out, &run.err};
+        int open = 2;
+        while (open > 0 && ::poll(fds.data(), fds.size(), 60000) > 0) {
+            for (std::size_t i = 0; i < fds.size(); ++i) {
+                if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+                char buffer[4096];
+                const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+                if (n > 0) {
+                    sinks[i]->append(buffer, static_cast<std::size_t>(n));
+                } else {
+                    ::close(fds[i].fd);
+                    fds[i].fd = -1;
+                    --open;
+                }
+            }
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+
+    // A problem is one line on standard error that names the file, nothing on standard output.
+    static void ExpectOneLineProblem(const ProgramRun& run, const std::string& named) {
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.empty());
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+    }
+
+    std::string dir_;
+};
+
+TEST(BatchLaunch, ABatchOptionTakesTheArgumentsAlong) {
+    Launch launch = ParseLaunchArguments({"--dump", "plan.kv3"});
+    EXPECT_EQ(launch.action, LaunchAction::Batch);
+    EXPECT_EQ(launch.batchArgs, (std::vector<std::string>{"--dump", "plan.kv3"}));
+    // What stood before the option follows it.
+    launch = ParseLaunchArguments({"plan.kv3", "--render", "out.png"});
+    EXPECT_EQ(launch.batchArgs, (std::vector<std::string>{"--render", "out.png", "plan.kv3"}));
+    EXPECT_EQ(ParseLaunchArguments({"--help", "--dump"}).action, LaunchAction::PrintHelp);
+    EXPECT_EQ(ParseLaunchArguments({"--", "--dump"}).action, LaunchAction::RunGui);
+    EXPECT_NE(UsageText("korvav3").find("--render OUT"), std::string::npos);
+}
+
+TEST_F(BatchCommandTest, RendersAPngWithoutADisplay) {
+    const ProgramRun run = Program({"--render", File("plan.png"), Examples("project-plan.kv3")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const QImage image(QString::fromStdString(File("plan.png")));
+    ASSERT_FALSE(image.isNull());
+    // Letter paper across at 150 pixels an inch.
+    EXPECT_EQ(image.width(), 1650);
+    EXPECT_EQ(image.height(), 1275);
+    // The page is drawn on: not every pixel is white.
+    bool marked = false;
+    for (int y = 0; y < image.height() && !marked; y += 7)
+        for (int x = 0; x < image.width() && !marked; x += 7)
+            marked = image.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_TRUE(marked);
+}
+
+TEST_F(BatchCommandTest, EveryPageGoesIntoOnePdfOrOneSvgEach) {
+    ProgramRun run =
+        Program({"--render", File("all.pdf"), "--page", "all", Examples("multi-page.kv3")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string pdf = ReadAll(File("all.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    const std::regex page("/Type\\s*/Page[^s]");
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()),
+        3);
+
+    run = Program({"--render", File("p.svg"), "--page", "all", Examples("multi-page.kv3")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (int p = 1; p <= 3; ++p) {
+        const std::string svg = ReadAll(File("p-" + std::to_string(p) + ".svg"));
+        EXPECT_NE(svg.find("<svg"), std::string::npos) << p;
+    }
+    EXPECT_FALSE(fs::exists(File("p-4.svg")));
+
+    run = Program(
+        {"--render", File("two.png"), "--page", "2", "--dpi", "50", Examples("multi-page.kv3")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QImage(QString::fromStdString(File("two.png"))).width(), 550);
+}
+
+TEST_F(BatchCommandTest, DumpWritesTheChartAsJson) {
+    const ProgramRun run = Program({"--dump", Examples("all-styles.kv3")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject chart = doc.object();
+    EXPECT_EQ(chart["tag"].toString(), "KV30C");
+    EXPECT_EQ(chart["template"].toString(), "DEFAULT.KTP");
+    const QJsonArray lines = chart["lines"].toArray();
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[11].toObject()["texts"].toArray()[0].toString(), "Connector style 9");
+    EXPECT_EQ(lines[0].toObject()["symbols"].toArray().size(), 8);
+}
+
+TEST_F(BatchCommandTest, ConvertWritesTheChartAgain) {
+    const ProgramRun run = Program({"--convert", Examples("project-plan.kv3"), File("copy.kv3")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadAll(File("copy.kv3")), ReadAll(Examples("project-plan.kv3")));
+}
+
+TEST_F(BatchCommandTest, AMissingFileEndsWithStatusTwoAndOneLine) {
+    ExpectOneLineProblem(Program({"--dump", File("missing.kv3")}), File("missing.kv3"));
+    ExpectOneLineProblem(Program({"--render", File("x.png"), File("missing.kv3")}),
+                         File("missing.kv3"));
+    EXPECT_FALSE(fs::exists(File("x.png")));
+    std::ofstream(File("junk.kv3")) << "not a chart";
+    ExpectOneLineProblem(Program({"--convert", File("junk.kv3"), File("out.kv3")}),
+                         File("junk.kv3"));
+    EXPECT_FALSE(fs::exists(File("out.kv3")));
+}
+
+TEST_F(BatchCommandTest, BadArgumentsEndWithStatusTwoAndOneLine) {
+    ExpectOneLineProblem(Program({"--render", File("x.gif"), Examples("project-plan.kv3")}),
+                         "x.gif");
+    ExpectOneLineProblem(
+        Program({"--render", File("x.png"), "--page", "4", Examples("project-plan.kv3")}),
+        "project-plan.kv3");
+    ExpectOneLineProblem(Program({"--dump"}), "--dump");
+}
+
+}  // namespace
+}  // namespace korvane
