@@ -13,6 +13,7 @@
 #include "shell/lock.h"
 #include "shell/memory.h"
 #include "shell/okmessag.h"
+#include "shell/packline.h"
 #include "shell/records.h"
 #include "shell/view.h"
 
@@ -61,6 +62,13 @@ bool StartEmptyChart(AppState& app) {
     for (int line = 0; line <= st.Memory_Lines; ++line) clrentry(app, line);
     UnlockTaskData(app);
     return true;
+}
+
+// After a template changed the lines a page: the chart's lines fill whole pages of the new
+// size, without empty pages after the last used line.
+void FillLastPage(AppState& app) {
+    PackLines(app, 0);
+    PackLines(app, 1);
 }
 
 int SaveChart(AppState& app, bool saveAs) {
@@ -170,6 +178,7 @@ int OpenKTPFile(AppState& app) {
     if (CheckSaveTemplate(app, saver) == kAnswerCancel) return 0;
     ResetScroll(app);
     const int result = ReadFile(app, kFileTypeTemplate, true);
+    if (result == 1) FillLastPage(app);
     SetTheWindowText(app);
     ClearSelection(app);
     RefreshScreen(app);
@@ -244,7 +253,9 @@ void LoadStartupTemplate(AppState& app) {
     InstallDefaultTemplate(app);
     if (app.files.bNamedTemplate) return;
     const std::string path = ChartDirectoryDefaultTemplate(app);
-    if (!path.empty()) ReadTemplateFile(app, path);
+    if (path.empty()) return;
+    ReadTemplateFile(app, path);
+    FillLastPage(app);
 }
 
 }  // namespace korvane

@@ -23,7 +23,8 @@ int NewKvnFile(AppState& app);
 int OpenKvnFile(AppState& app);
 
 // Open Template: the template's save question (Cancel ends), the open dialog, the read; the
-// template applies at once to the chart, whose lines stay. 1 when a template was read.
+// template applies at once to the chart, whose lines stay and fill whole pages of the
+// template's size. 1 when a template was read.
 int OpenKTPFile(AppState& app);
 
 // Save Chart: a named chart is written to its file, an untitled one through the save dialog.
@@ -69,8 +70,8 @@ bool ReadChartAtStartup(AppState& app);
 
 // After the main window was made: when no template was loaded by name, the chart directory's
 // DEFAULT.KTP is loaded (a missing one leaves the start-up values; a damaged one shows
-// message 47 and leaves them too). A chart directory without a DEFAULT.KTP first gets the
-// program's own (InstallDefaultTemplate).
+// message 47 and leaves them too), and the lines fill whole pages of its size. A chart directory
+// without a DEFAULT.KTP first gets the program's own (InstallDefaultTemplate).
 void LoadStartupTemplate(AppState& app);
 
 }  // namespace korvane

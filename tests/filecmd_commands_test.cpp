@@ -293,6 +293,7 @@ TEST_F(FileCommandsTest, OpenTemplateAppliesItAndKeepsTheLines) {
     EXPECT_EQ(OpenKTPFile(app), 1);
     EXPECT_EQ(app.format.Lines_Per_Page, 20);
     EXPECT_EQ(Description(app, 0), "Design");
+    EXPECT_EQ(app.stores.Num_Lines, 19);  // one whole page of the new size
     EXPECT_EQ(app.files.TemplateName, dir.File("tall.ktp"));
     EXPECT_TRUE(app.files.bNamedTemplate);
     EXPECT_FALSE(app.files.bNeedSaveTemplate);
@@ -362,6 +363,7 @@ TEST_F(FileCommandsTest, StartUpInstallsAndLoadsTheProgramsDefaultTemplate) {
     const std::string path = dir.File("DEFAULT.KTP");
     ASSERT_TRUE(Exists(path));
     EXPECT_EQ(app.format.Lines_Per_Page, 12);
+    EXPECT_EQ(app.stores.Num_Lines, 11);
     EXPECT_TRUE(app.files.bNamedTemplate);
     EXPECT_EQ(app.files.TemplateName, path);
 
