@@ -281,11 +281,12 @@ bool ConvertChart(AppState& app, const std::string& path, const std::string& out
         problem = FileProblem(path, ReadProblem(app, "Problem reading file"));
         return false;
     }
-    // The chart keeps naming the template it named, found or not.
-    app.files.TemplateName =
+    // The chart keeps naming the template it named, found or not (by its file name).
+    const std::string named = platform::FileNameOnly(
         ReadChartFileHead(
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
-            .templateName;
+            .templateName);
+    if (!named.empty()) app.files.TemplateName = named;
     ForgetMessages(app);
     if (WriteChartFile(app, output) != 1) {
         problem = FileProblem(output, ReadProblem(app, "the chart could not be written"));

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "files/file_bytes.h"
+#include "files/gettemplate.h"
 #include "files/readfil.h"
+#include "platform/paths.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
@@ -33,6 +35,10 @@ int ReadChartAt(AppState& app, const std::string& path, bool merge) {
     }
     const int result = ReadChartBytes(app, bytes, merge);
     if (result == -2) return 0;
+    // The template's name came from the file: only its file name is ever used, so that no
+    // file can make a later Save Template write somewhere else.
+    const std::string templateName = platform::FileNameOnly(app.files.TemplateName);
+    app.files.TemplateName = templateName.empty() ? kDefaultTemplateName : templateName;
     if (result != 1) return -1;
     if (!merge) app.files.kvnFileName = path;
     return 1;

@@ -162,6 +162,25 @@ TEST_F(FileCommandsTest, ANamedTemplateFromAChartIsSavedWhereItWasFound) {
     EXPECT_EQ(TemplateSavePath(app), "/elsewhere/a.ktp");
 }
 
+TEST_F(FileCommandsTest, ATemplateNamedWithDirectoriesInAChartIsKeptByItsFileNameOnly) {
+    WriteTemplateWithLines(dir.File("look.ktp"), 9);
+    {
+        platform::testing::TestPlatform otherPlatform;
+        AppState other(otherPlatform.services);
+        initvars(other);
+        other.view.bNewSession = 0;
+        EmptyChart(other);
+        Describe(other, 0, "Design");
+        other.files.TemplateName = "../../elsewhere/look.ktp";
+        ASSERT_EQ(WriteChartFile(other, dir.File("odd.kv3")), 1);
+    }
+    host().expect("OPENTEMP").type(fd::kFileName, "odd").click(fd::kOk);
+    ASSERT_EQ(OpenKvnFile(app), 1);
+    EXPECT_EQ(app.files.TemplateName, "look.ktp");
+    EXPECT_EQ(app.format.Lines_Per_Page, 9);
+    EXPECT_EQ(TemplateSavePath(app), dir.File("look.ktp"));
+}
+
 TEST_F(FileCommandsTest, NewAnsweredYesKeepsTheFormatAndEmptiesTheLines) {
     app.format.Lines_Per_Page = 10;
     app.format.Desc_Size = 14;
