@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "files/batch.h"
+#include "files/print_batch.h"
 
 namespace korvane {
 
@@ -30,7 +31,7 @@ Launch BatchLaunch(const std::vector<std::string>& args, std::size_t option) {
 Launch ParseLaunchArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
         if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version") break;
-        if (IsBatchOption(args[i])) return BatchLaunch(args, i);
+        if (IsBatchOption(args[i]) || args[i] == kPrintOption) return BatchLaunch(args, i);
     }
     Launch launch;
     bool optionsEnded = false;
@@ -68,6 +69,9 @@ std::string UsageText(std::string_view programName) {
            "       " +
            name +
            " --convert IN OUT.kv3\n"
+           "       " +
+           name +
+           " --print CHART [--printer NAME|pdf:PATH] [--from N] [--to M] [--copies K]\n"
            "Draws schedule charts.\n"
            "\n"
            "  CHART.kv3   open this chart (a name ending in kv3, in any case)\n"
@@ -82,6 +86,9 @@ std::string UsageText(std::string_view programName) {
            "                 named OUT-N); --template formats the chart with T.ktp\n"
            "  --dump         write the chart as JSON on standard output\n"
            "  --convert      write the chart again as a current chart file OUT.kv3\n"
+           "  --print        print pages N to M (default: every page) in K copies on the\n"
+           "                 printer NAME (default: the system's default printer), or into\n"
+           "                 the PDF file PATH with --printer pdf:PATH\n"
            "A problem ends the program with status 2 and one line on standard error.\n"
            "\n"
            "Settings are read from $KORVANE_WININI, else $XDG_CONFIG_HOME/korvane/win.ini\n"

@@ -1,8 +1,9 @@
 #pragma once
 // The program's command line: `korvav3 [CHART][,N]`, plus --help and --version, which answer
-// on standard output without opening a window, and the batch options --render, --dump and
-// --convert, which work without a window and end. Also the check whether a display is there at
-// all, so that a start without one ends with a plain message instead of a crash.
+// on standard output without opening a window, and the batch options --render, --dump,
+// --convert and --print, which work without a window and end. Also the check whether a
+// display is there at all, so that a start without one ends with a plain message instead of
+// a crash.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ enum class LaunchAction {
     PrintHelp,     // print UsageText and end with 0
     PrintVersion,  // print VersionText and end with 0
     BadOption,     // an option the program does not know: say so and end with 2
-    Batch,         // --render, --dump or --convert: batch work without a window (batchArgs)
+    Batch,         // --render, --dump, --convert or --print: batch work without a window
 };
 
 struct Launch {

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "batch_print.h"
 #include "batch_render.h"
 #include "command_line.h"
 #include "display_start_guard.h"
+#include "files/print_batch.h"
 #include "main_window.h"
 #include "platform/ini_file.h"
 
@@ -49,7 +51,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Batch work needs no display and opens no window.
-    if (early.action == LaunchAction::Batch) return RunBatch(early.batchArgs, argc, argv);
+    if (early.action == LaunchAction::Batch) {
+        if (early.batchArgs.front() == kPrintOption)
+            return RunPrintBatch(early.batchArgs, argc, argv);
+        return RunBatch(early.batchArgs, argc, argv);
+    }
     if (!DisplayAvailable([](const char* name) { return std::getenv(name); }, raw)) {
         std::fputs(NoDisplayMessage(kProgramName).c_str(), stderr);
         return 1;

@@ -19,6 +19,7 @@
 #include "platform/qt/qt_dialog_host.h"
 #include "platform/qt/qt_menu_bar.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_services.h"
 #include "resources/main_menu.h"
 #include "shell/startup.h"
@@ -121,6 +122,10 @@ void KorvaneMainWindow::createBackends() {
     services_.launcher = launcher_.get();
     services_.clock = clock_.get();
     services_.locale = locale_.get();
+    // Printing, and what the chart asks of printers outside a job.
+    printing_ = std::make_unique<platform::qt::QtPrinting>(this);
+    services_.printing = printing_.get();
+    services_.printers = printing_.get();
 }
 
 // The drag-feedback window, the edit field and the toolbox, all hidden. The toolbox is

@@ -26,6 +26,7 @@ class QtDialogHost;
 class QtHelpViewer;
 class QtLauncher;
 class QtLocale;
+class QtPrinting;
 class QtMenuBar;
 class QtMessageBoxes;
 class SettingsWatcher;
@@ -115,6 +116,7 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     std::unique_ptr<platform::qt::QtLauncher> launcher_;
     std::unique_ptr<platform::qt::QtClock> clock_;
     std::unique_ptr<platform::qt::QtLocale> locale_;
+    std::unique_ptr<platform::qt::QtPrinting> printing_;  // printers and print jobs
     platform::Services services_;
     std::unique_ptr<AppState> state_;
     std::unique_ptr<ChartSaver> saver_;

@@ -1,7 +1,10 @@
 // The main window's command dispatcher. For now it carries the commands whose
 // work already exists: the About box, Exit, the international dialogs and the
-// File menu's chart and template commands. Every other number is ignored.
+// File menu's chart and template commands and printing. Every other number is ignored.
 #include "files/files.h"
+#include "files/print.h"
+#include "files/print_progress.h"
+#include "files/prsetup.h"
 #include "main_window.h"
 #include "shell/about.h"
 #include "shell/view.h"
@@ -24,6 +27,11 @@ constexpr int kCmdSaveAsChart = 104;
 constexpr int kCmdOpenTemplate = 113;
 constexpr int kCmdSaveTemplate = 114;
 constexpr int kCmdSaveAsTemplate = 115;
+
+// Printing.
+constexpr int kCmdPrint = 105;
+constexpr int kCmdPrinterSetup = 116;
+constexpr int kCmdBandSent = 2222;  // from the print job, after each band
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -74,9 +82,20 @@ void KorvaneMainWindow::onFileCommand(int id) {
 
 void KorvaneMainWindow::onCommand(int id) {
     AppState& app = state();
+    // The print job's band notice comes while the job holds the window.
+    if (id == kCmdBandSent) {
+        PrintBandSentCommand(app);
+        return;
+    }
     // While a drag or a child operation holds the window, commands are dropped.
     if (app.view.bChildWindow) return;
     switch (id) {
+        case kCmdPrint:
+            PrintCommand(app);
+            break;
+        case kCmdPrinterSetup:
+            PrinterSetupCommand(app);
+            break;
         case kCmdAbout:
             RunAboutBox(app);
             break;

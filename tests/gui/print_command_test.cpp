@@ -1,0 +1,161 @@
+// `korvav3 --print` run as a user runs it, without any display: pages of an example chart
+// into a PDF file, and its problems as one line on standard error with exit status 2.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "files/print_batch.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ProgramPath() {
+    // The tests sit in <build>/tests, the program in <build>/bin.
+    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "korvav3")
+        .string();
+}
+
+std::string Example(const std::string& name) {
+    return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Quoted(const std::string& arg) {
+    std::string out = "'";
+    for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class PrintCommandTest : public ::testing::Test {
+  protected:
+    PrintCommandTest() {
+        EXPECT_TRUE(dir.isValid());
+        std::ofstream(File("win.ini")) << "[Korvane]\ncharts=" << File("charts") << "\n";
+    }
+
+    std::string File(const std::string& name) const {
+        return dir.filePath(QString::fromStdString(name)).toStdString();
+    }
+
+    // The program with `args`, with no display in its environment and its settings here.
+    ProgramRun Program(const std::vector<std::string>& args) const {
+        ProgramRun run;
+        if (!fs::exists(ProgramPath())) {
+            ADD_FAILURE() << ProgramPath() << " is not built";
+            return run;
+        }
+        std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KORVANE_WININI=" +
+            Quoted(File("win.ini")) + " " + Quoted(ProgramPath());
+        for (const std::string& a : args) command += " " + Quoted(a);
+        command += " 2>" + Quoted(File("stderr.txt"));
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return run;
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.err = ReadAll(File("stderr.txt"));
+        return run;
+    }
+
+    QTemporaryDir dir;
+};
+
+int PdfPages(const std::string& pdf) {
+    int pages = 0;
+    const std::string key = "/Type /Page";
+    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1))
+        if (pdf.compare(at + key.size(), 1, "s") != 0) ++pages;
+    return pages;
+}
+
+TEST(PrintLaunch, PrintIsBatchWorkWhereverItStands) {
+    const Launch first = ParseLaunchArguments({"--print", "plan.kv3", "--from", "2"});
+    EXPECT_EQ(first.action, LaunchAction::Batch);
+    EXPECT_EQ(first.batchArgs, (std::vector<std::string>{"--print", "plan.kv3", "--from", "2"}));
+    const Launch later = ParseLaunchArguments({"plan.kv3", "--print"});
+    EXPECT_EQ(later.batchArgs, (std::vector<std::string>{"--print", "plan.kv3"}));
+    EXPECT_NE(UsageText("korvav3").find("--print CHART [--printer NAME|pdf:PATH]"),
+              std::string::npos);
+}
+
+TEST_F(PrintCommandTest, PagesTwoToThreeOfTheMultiPageExampleBecomeATwoPagePdf) {
+    const std::string pdf = File("pages.pdf");
+    const ProgramRun run = Program({"--print", Example("multi-page.kv3"), "--printer", "pdf:" + pdf,
+                                    "--from", "2", "--to", "3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string bytes = ReadAll(pdf);
+    ASSERT_TRUE(bytes.starts_with("%PDF")) << run.err;
+    EXPECT_EQ(PdfPages(bytes), 2);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "poppler-utils missing";
+    FILE* pipe = popen(("pdftotext " + Quoted(pdf) + " -").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string text;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, n);
+    pclose(pipe);
+    EXPECT_NE(text.find("Page 2 of 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("Page 3 of 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Page 1 of 3"), std::string::npos) << text;
+}
+
+TEST_F(PrintCommandTest, ProblemsEndWithStatus2AndOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"--print"}, "--print needs a chart to print"},
+        {{"--print", File("missing.kv3"), "--printer", "pdf:" + File("x.pdf")},
+         File("missing.kv3") + ": cannot open the file"},
+        {{"--print", Example("multi-page.kv3"), "--printer", "pdf:" + File("x.pdf"), "--from", "4"},
+         "can not print pages 4 to 3 (the chart has 3 pages)"},
+        {{"--print", Example("multi-page.kv3"), "--printer", "No Such Printer"},
+         "No Such Printer: no such printer"},
+        {{"--print", Example("multi-page.kv3"), "--printer",
+          "pdf:" + File("no-such-directory/x.pdf")},
+         File("no-such-directory/x.pdf") + ": cannot be written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const ProgramRun run = Program(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_TRUE(run.err.starts_with("korvav3: ")) << run.err;
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // one line
+    }
+    EXPECT_FALSE(fs::exists(File("x.pdf")));
+}
+
+}  // namespace
+}  // namespace korvane
