@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 #include "platform/qt/qt_font_enumerator.h"
 #include "platform/qt/qt_printing.h"
+#include "tests/gui/modal_watchdog.h"
 #include "tests/print_fixture.h"
 
 namespace korvane::print_test {
@@ -231,6 +233,22 @@ TEST_F(QtPrintingTest, ThePdfPrinterMeasuresAndListsFontsAtItsResolution) {
     const auto area = qt.printableArea("PDF File");
     ASSERT_TRUE(area.has_value());
     EXPECT_GE(area->widthInches, 100.0);
+}
+
+TEST_F(QtPrintingTest, SetupOpensThePageSetupOfAKnownPrinterOnly) {
+    EXPECT_FALSE(qt.settingsDialog({"No Such Printer", "CUPS:", "CUPS"}));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            dialog->reject();
+        }
+    });
+    gui_testing::ModalWatchdog watchdog;
+    EXPECT_TRUE(qt.settingsDialog({"PDF File", "FILE:", "PDF"}));
+    EXPECT_TRUE(shown);
+    // Declined: the PDF keeps taking the chart's paper.
+    EXPECT_GE(qt.printableArea("PDF File")->widthInches, 100.0);
 }
 
 }  // namespace
