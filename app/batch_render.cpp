@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "files/batch.h"
+#include "files/batch_csv.h"
 #include "files/metaclip.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qpainter_context.h"
@@ -282,7 +283,20 @@ bool Render(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, int& argc, char** argv) {
-    const BatchParse parse = ParseBatchArguments(args);
+    // The CSV exchange shares this run's set-up; it draws nothing.
+    std::optional<CsvBatchCommand> csv;
+    BatchParse parse;
+    if (IsCsvBatchOption(args.front())) {
+        CsvBatchParse csvParse = ParseCsvBatchArguments(args);
+        if (!csvParse.command) {
+            SayProblem(csvParse.problem + " (see " + kProgramName + " --help)");
+            return kBatchExitProblem;
+        }
+        csv = std::move(csvParse.command);
+        parse.command = BatchCommand{};
+    } else {
+        parse = ParseBatchArguments(args);
+    }
     if (!parse.command) {
         SayProblem(parse.problem + " (see " + kProgramName + " --help)");
         return kBatchExitProblem;
@@ -320,16 +334,20 @@ int RunBatch(const std::vector<std::string>& args, int& argc, char** argv) {
 
     std::string problem;
     bool ok = false;
-    switch (cmd.kind) {
-        case BatchKind::Dump:
-            ok = DumpChart(*app, cmd.chart, std::cout, problem);
-            break;
-        case BatchKind::Convert:
-            ok = ConvertChart(*app, cmd.chart, cmd.output, problem);
-            break;
-        case BatchKind::Render:
-            ok = Render(*app, cmd, fonts, problem);
-            break;
+    if (csv) {
+        ok = RunCsvBatch(*app, *csv, problem);
+    } else {
+        switch (cmd.kind) {
+            case BatchKind::Dump:
+                ok = DumpChart(*app, cmd.chart, std::cout, problem);
+                break;
+            case BatchKind::Convert:
+                ok = ConvertChart(*app, cmd.chart, cmd.output, problem);
+                break;
+            case BatchKind::Render:
+                ok = Render(*app, cmd, fonts, problem);
+                break;
+        }
     }
     if (!ok) {
         SayProblem(problem);

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "files/batch.h"
+#include "files/batch_csv.h"
 #include "files/print_batch.h"
 
 namespace korvane {
@@ -31,7 +32,8 @@ Launch BatchLaunch(const std::vector<std::string>& args, std::size_t option) {
 Launch ParseLaunchArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
         if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version") break;
-        if (IsBatchOption(args[i]) || args[i] == kPrintOption) return BatchLaunch(args, i);
+        if (IsBatchOption(args[i]) || IsCsvBatchOption(args[i]) || args[i] == kPrintOption)
+            return BatchLaunch(args, i);
     }
     Launch launch;
     bool optionsEnded = false;
@@ -72,6 +74,14 @@ std::string UsageText(std::string_view programName) {
            "       " +
            name +
            " --print CHART [--printer NAME|pdf:PATH] [--from N] [--to M] [--copies K]\n"
+           "       " +
+           name +
+           " --export-csv OUT.csv --layout basic|opt1|opt12|expanded CHART\n"
+           "       " +
+           name +
+           " --import-csv IN.csv --layout basic|opt1|opt12|expanded|project [--autoconnect]\n"
+           "           [--alt-1212] [--alt-1222] [--opt-col1] [--opt-col2] [--template T.ktp]\n"
+           "           --output OUT.kv3\n"
            "Draws schedule charts.\n"
            "\n"
            "  CHART.kv3   open this chart (a name ending in kv3, in any case)\n"
@@ -89,6 +99,12 @@ std::string UsageText(std::string_view programName) {
            "  --print        print pages N to M (default: every page) in K copies on the\n"
            "                 printer NAME (default: the system's default printer), or into\n"
            "                 the PDF file PATH with --printer pdf:PATH\n"
+           "  --export-csv   write the chart's task lines as comma-separated text\n"
+           "  --import-csv   read task lines from comma-separated text into a new chart\n"
+           "                 (formatted by T.ktp when given) and write it as OUT.kv3;\n"
+           "                 --autoconnect joins each line's symbols, --alt-1212 and\n"
+           "                 --alt-1222 alternate the symbol types, --opt-col1/2 read the\n"
+           "                 optional text columns of a BASIC file\n"
            "A problem ends the program with status 2 and one line on standard error.\n"
            "\n"
            "Settings are read from $KORVANE_WININI, else $XDG_CONFIG_HOME/korvane/win.ini\n"

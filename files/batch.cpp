@@ -153,7 +153,18 @@ void RepackLines(AppState& app) {
     PackLines(app, 1);
 }
 
-bool ApplyTemplate(AppState& app, const std::string& path, std::string& problem) {
+// The template the chart names, beside the chart; "" when it is not there.
+std::string TemplateBesideChart(const std::string& chartPath, const std::string& stored) {
+    const std::string name = platform::FileNameOnly(stored);
+    if (name.empty()) return {};
+    std::string dir = platform::DirectoryOf(chartPath);
+    if (dir.empty()) dir = ".";
+    return FindFileNoCase(dir, name);
+}
+
+}  // namespace
+
+bool ApplyBatchTemplate(AppState& app, const std::string& path, std::string& problem) {
     ForgetMessages(app);
     if (!platform::DefaultFileSystem().isFile(path)) {
         problem = FileProblem(path, "cannot open the template");
@@ -170,17 +181,6 @@ bool ApplyTemplate(AppState& app, const std::string& path, std::string& problem)
     RepackLines(app);
     return true;
 }
-
-// The template the chart names, beside the chart; "" when it is not there.
-std::string TemplateBesideChart(const std::string& chartPath, const std::string& stored) {
-    const std::string name = platform::FileNameOnly(stored);
-    if (name.empty()) return {};
-    std::string dir = platform::DirectoryOf(chartPath);
-    if (dir.empty()) dir = ".";
-    return FindFileNoCase(dir, name);
-}
-
-}  // namespace
 
 bool IsBatchOption(std::string_view arg) {
     return arg == "--render" || arg == "--dump" || arg == "--convert";
@@ -241,12 +241,12 @@ bool LoadBatchChart(AppState& app, const std::string& path, const std::string& t
         problem = FileProblem(path, ReadProblem(app, "Problem reading file"));
         return false;
     }
-    if (!templatePath.empty()) return ApplyTemplate(app, templatePath, problem);
+    if (!templatePath.empty()) return ApplyBatchTemplate(app, templatePath, problem);
 
     const ChartFileHead head = ReadChartFileHead(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     const std::string beside = TemplateBesideChart(path, head.templateName);
-    if (!beside.empty()) return ApplyTemplate(app, beside, problem);
+    if (!beside.empty()) return ApplyBatchTemplate(app, beside, problem);
     return true;
 }
 

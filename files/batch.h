@@ -75,6 +75,10 @@ void PrepareBatchState(AppState& app, const StartupDefaults& defaults);
 bool LoadBatchChart(AppState& app, const std::string& path, const std::string& templatePath,
                     std::string& problem);
 
+// Applies the template at `path` to the chart in hand (lines padded to its page size). False,
+// with a one-line problem naming the file, when it cannot be read.
+bool ApplyBatchTemplate(AppState& app, const std::string& path, std::string& problem);
+
 // The number of pages of the chart as read.
 int BatchPageCount(const AppState& app);
 

@@ -1,10 +1,12 @@
 // The command line's batch work in the core: its arguments, the chart as JSON, the
 // conversion to a current chart file, and a chart page drawn as a printed page.
 #include <cstring>
+#include <regex>
 #include <sstream>
 
 #include "filecmd_fixture.h"
 #include "files/batch.h"
+#include "files/batch_csv.h"
 #include "files/chart_json.h"
 #include "platform/testing/recording_context.h"
 #include "timescale/getxy.h"
@@ -279,6 +281,104 @@ TEST_F(BatchTest, APageIsDrawnAsAPrintedPageOfThePaper) {
     // The page maps the paper's 11 inches onto the context's 100 pixels an inch.
     EXPECT_EQ(getx(app, 10000), 1100);
     EXPECT_EQ(app.device.hdctyp, kOutScreen);
+}
+
+TEST(CsvBatchArguments, ExportAndImportWithTheirOptions) {
+    const CsvBatchParse exp =
+        ParseCsvBatchArguments({"--export-csv", "out.CSV", "--layout", "opt12", "c.kv3"});
+    ASSERT_TRUE(exp.command) << exp.problem;
+    EXPECT_FALSE(exp.command->import);
+    EXPECT_EQ(exp.command->layout, CsvLayout::BasicOptCol12);
+    EXPECT_EQ(exp.command->chart, "c.kv3");
+
+    const CsvBatchParse imp = ParseCsvBatchArguments(
+        {"--import-csv", "in.csv", "--layout", "project", "--autoconnect", "--alt-1222",
+         "--opt-col2", "--template", "t.ktp", "--output", "o.kv3"});
+    ASSERT_TRUE(imp.command) << imp.problem;
+    EXPECT_TRUE(imp.command->import);
+    EXPECT_EQ(imp.command->layout, CsvLayout::ProjectCsv);
+    EXPECT_TRUE(imp.command->options.bImpAutoConn);
+    EXPECT_FALSE(imp.command->options.bImpAltSymT1);
+    EXPECT_TRUE(imp.command->options.bImpAltSymT2);
+    EXPECT_TRUE(imp.command->options.bImpOptCol2);
+    EXPECT_EQ(imp.command->templatePath, "t.ktp");
+    EXPECT_EQ(imp.command->chart, "o.kv3");
+}
+
+TEST(CsvBatchArguments, ProblemsAreOneLineEach) {
+    const ParseCase cases[] = {
+        {{"--export-csv"}, false, "--export-csv needs a CSV file"},
+        {{"--export-csv", "out.txt", "--layout", "basic", "c.kv3"},
+         false,
+         "out.txt: the CSV file must end in .csv"},
+        {{"--export-csv", "out.csv", "c.kv3"}, false, "--export-csv needs --layout"},
+        {{"--export-csv", "out.csv", "--layout", "project", "c.kv3"},
+         false,
+         "--layout project: not a layout basic, opt1, opt12 or expanded"},
+        {{"--export-csv", "out.csv", "--layout", "basic"}, false, "--export-csv needs one chart"},
+        {{"--export-csv", "out.csv", "--layout", "basic", "--autoconnect", "c.kv3"},
+         false,
+         "unknown option --autoconnect after --export-csv"},
+        {{"--import-csv", "in.csv", "--layout", "basic"},
+         false,
+         "--import-csv needs --output OUT.kv3"},
+        {{"--import-csv", "in.csv", "--layout", "basic", "--output", "o.txt"},
+         false,
+         "o.txt: the chart must end in .kv3"},
+        {{"--import-csv", "in.csv", "--layout", "odd", "--output", "o.kv3"},
+         false,
+         "--layout odd: not a layout basic, opt1, opt12, expanded or project"},
+    };
+    for (const ParseCase& c : cases) {
+        const CsvBatchParse parse = ParseCsvBatchArguments(c.args);
+        EXPECT_FALSE(parse.command) << c.args.front();
+        EXPECT_EQ(parse.problem, c.problem);
+    }
+}
+
+TEST_F(BatchTest, CsvExportThenImportGivesTheSameLinesInANewChart) {
+    WriteSmallPlan(dir.File("plan.kv3"));
+    CsvBatchCommand out;
+    out.csv = dir.File("plan.csv");
+    out.chart = dir.File("plan.kv3");
+    out.layout = CsvLayout::Expanded;
+    std::string problem;
+    ASSERT_TRUE(RunCsvBatch(app, out, problem)) << problem;
+
+    platform::testing::TestPlatform otherPlatform;
+    BatchMessages otherMessages;
+    otherPlatform.services.messageBoxes = &otherMessages;
+    AppState fresh(otherPlatform.services);
+    PrepareBatchState(fresh, StartupDefaults{dir.path(), std::string()});
+    CsvBatchCommand in = out;
+    in.import = true;
+    in.chart = dir.File("back.kv3");
+    ASSERT_TRUE(RunCsvBatch(fresh, in, problem)) << problem;
+
+    std::ostringstream original, back;
+    ASSERT_TRUE(DumpChart(app, dir.File("plan.kv3"), original, problem)) << problem;
+    ASSERT_TRUE(DumpChart(app, dir.File("back.kv3"), back, problem)) << problem;
+    // The lines' texts and symbols come back; a two-line description is joined by a carriage
+    // return alone, and line offsets and symbol hours are not part of the exchange.
+    const auto symbols = [](std::string json) {
+        json = std::regex_replace(json, std::regex("\"hour\":[0-9]+,"), "");
+        for (std::size_t at; (at = json.find("\\r\\n")) != std::string::npos;)
+            json.replace(at, 4, "\\r");
+        std::string kept;
+        for (std::size_t at = 0; (at = json.find("\"texts\"", at)) != std::string::npos;) {
+            const std::size_t end = json.find("\"offset\"", at);
+            kept += json.substr(at, end - at);
+            const std::size_t sym = json.find("\"symbols\"", end);
+            kept += json.substr(sym, json.find("]}", sym) - sym);
+            at = sym;
+        }
+        return kept;
+    };
+    EXPECT_EQ(symbols(back.str()), symbols(original.str()));
+
+    in.csv = dir.File("missing.csv");
+    EXPECT_FALSE(RunCsvBatch(fresh, in, problem));
+    EXPECT_EQ(problem, dir.File("missing.csv") + ": Can not open file");
 }
 
 }  // namespace
