@@ -1,5 +1,8 @@
 #include "main_window.h"
 
+#include "platform/qt/qt_picture_render.h"
+#include "platform/qt/qt_window_capture.h"
+
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -13,6 +16,7 @@
 
 #include "chart_edit.h"
 #include "chart_view.h"
+#include "drawing/makeobjs.h"
 #include "files/files.h"
 #include "modal_dialog_host.h"
 #include "moving_window.h"
@@ -23,6 +27,7 @@
 #include "platform/qt/qt_services.h"
 #include "resources/main_menu.h"
 #include "shell/startup.h"
+#include "shell/view.h"
 #include "timescale/internat.h"
 #include "toolbox_window.h"
 
@@ -75,6 +80,9 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
         return named.isEmpty() ? std::string() : QFileInfo(named).absoluteFilePath().toStdString();
     };
     hooks.readChart = [](AppState& app) { return ReadChartAtStartup(app); };
+    // The screen's per-colour pens and brushes, and the zoom "Actual" with its check mark.
+    hooks.makeScreenPens = [](AppState& app) { MakeScreenPens(app); };
+    hooks.viewSet = [](AppState& app, int item) { ViewSet(app, item); };
     // The save questions' Yes saves through the file commands.
     setChartSaver(std::make_unique<FileCommandSaver>());
     created_ = CreateKvnWindow(*state_, setup.commandLine,
@@ -126,6 +134,11 @@ void KorvaneMainWindow::createBackends() {
     printing_ = std::make_unique<platform::qt::QtPrinting>(this);
     services_.printing = printing_.get();
     services_.printers = printing_.get();
+    // The client area as a bitmap, and the page as SVG and PNG beside the clipboard metafile.
+    capture_ = std::make_unique<platform::qt::QtWindowCapture>(chartView_->clientArea());
+    pictures_ = std::make_unique<platform::qt::QtPictureRenderer>();
+    services_.capture = capture_.get();
+    services_.pictures = pictures_.get();
 }
 
 // The drag-feedback window, the edit field and the toolbox, all hidden. The toolbox is

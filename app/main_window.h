@@ -99,6 +99,7 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     void onClientPainted();
     void placeToolboxAtStart();
     void applyWindowBackground();
+    void onPageLayout();
     void onClientResized(QSize client);
     void onSettingsFileChanged();
     void onCommitDataRequest(QSessionManager& manager);
@@ -120,6 +121,8 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     platform::Services services_;
     std::unique_ptr<AppState> state_;
     std::unique_ptr<ChartSaver> saver_;
+    std::unique_ptr<platform::WindowCapture> capture_;
+    std::unique_ptr<platform::PictureRenderer> pictures_;
     std::unique_ptr<platform::qt::QtMenuBar> menuBar_;
     std::unique_ptr<platform::qt::SettingsWatcher> settingsWatcher_;
 

@@ -1,14 +1,24 @@
-// The main window's command dispatcher. For now it carries the commands whose
-// work already exists: the About box, Exit, the international dialogs and the
-// File menu's chart and template commands and printing. Every other number is ignored.
+// The main window's command dispatcher. It carries the commands whose work exists: the About
+// box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
+// printing commands, the clipboard, the page dialogs and the title block's dialogs. Every
+// other number is ignored.
+#include "files/export.h"
 #include "files/files.h"
+#include "files/import.h"
+#include "files/metaclip.h"
 #include "files/print.h"
 #include "files/print_progress.h"
 #include "files/prsetup.h"
 #include "main_window.h"
 #include "shell/about.h"
+#include "shell/draw.h"
+#include "shell/memory.h"
 #include "shell/view.h"
+#include "timescale/griddlg.h"
 #include "timescale/intldlg.h"
+#include "timescale/layout.h"
+#include "timescale/titl.h"
+#include "timescale/titlframe.h"
 #include "toolbox_window.h"
 
 namespace korvane {
@@ -32,6 +42,23 @@ constexpr int kCmdSaveAsTemplate = 115;
 constexpr int kCmdPrint = 105;
 constexpr int kCmdPrinterSetup = 116;
 constexpr int kCmdBandSent = 2222;  // from the print job, after each band
+
+// Export, import, metafile and clipboard.
+constexpr int kCmdExportCsv = 110;
+constexpr int kCmdImport = 111;
+constexpr int kCmdExportMetafile = 8119;
+constexpr int kCmdClipMetafile = 202;
+constexpr int kCmdClipBitmap = 219;
+
+// The page and the title block.
+constexpr int kCmdPageLayout = 601;
+constexpr int kCmdGoToPage = 438;
+constexpr int kCmdFrame = 605;
+constexpr int kCmdTitle = 606;
+constexpr int kCmdColumnHeadings = 607;
+constexpr int kCmdPageNumbers = 610;
+constexpr int kCmdDateHeadings = 624;
+constexpr int kCmdFreeTextOptions = 7061;
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -80,6 +107,20 @@ void KorvaneMainWindow::onFileCommand(int id) {
     }
 }
 
+// Page Layout: in every outcome a chart shorter than a page grows to one, and the format
+// counts as changed.
+void KorvaneMainWindow::onPageLayout() {
+    AppState& app = state();
+    app.pass.windowHooks.PickUpText(app);
+    PutLayoutBox(app);
+    ChartStores& st = app.stores;
+    if (st.Num_Lines < app.format.Lines_Per_Page) {
+        const int grow = app.format.Lines_Per_Page - st.Num_Lines + 1;
+        for (int i = 0; i < grow; ++i) GetMoreMemory(app);
+    }
+    app.files.bNeedSaveTemplate = true;
+}
+
 void KorvaneMainWindow::onCommand(int id) {
     AppState& app = state();
     // The print job's band notice comes while the job holds the window.
@@ -98,6 +139,57 @@ void KorvaneMainWindow::onCommand(int id) {
             break;
         case kCmdAbout:
             RunAboutBox(app);
+            break;
+        case kCmdExportCsv:
+            RunExportCommand(app);
+            break;
+        case kCmdImport:
+            app.pass.windowHooks.PickUpText(app);
+            RunImportCommand(app, *saver_);
+            RefreshScreen(app);
+            break;
+        case kCmdExportMetafile:
+            ExportMetafileCommand(app);
+            break;
+        case kCmdClipMetafile:
+            app.pass.windowHooks.PickUpText(app);
+            MetaClip(app);
+            RefreshWholeWindow(app);
+            break;
+        case kCmdClipBitmap:
+            app.pass.windowHooks.PickUpText(app);
+            PUTCLIP(app);
+            break;
+        case kCmdPageLayout:
+            onPageLayout();
+            break;
+        case kCmdGoToPage:
+            app.pass.windowHooks.PickUpText(app);
+            if (RunGoToPage(app) > 0) {
+                ResetScroll(app);
+                RefreshScreen(app);
+            }
+            break;
+        case kCmdFrame:
+            RunFrameDialog(app);
+            applyWindowBackground();
+            break;
+        case kCmdTitle:
+            RunTitleDialog(app);
+            break;
+        case kCmdColumnHeadings:
+            RunColHeadDialog(app);
+            break;
+        case kCmdPageNumbers:
+            TogglePageNumbers(app);
+            break;
+        case kCmdDateHeadings:
+            app.pass.windowHooks.PickUpText(app);
+            RunDateHeadDialog(app);
+            break;
+        case kCmdFreeTextOptions:
+            app.pass.windowHooks.PickUpText(app);
+            RunFreeTextDialog(app);
             break;
         case kCmdExit:
             requestClose();
