@@ -40,9 +40,9 @@ bool IsIntegerConversion(char c) {
 }
 
 // Formats the value by one conversion whose text (flags, width, letter) has been checked.
-std::string FormatConversion(std::string_view spec, int value) {
-    const std::string fmt(spec);
-    const char letter = spec.back();
+std::string FormatConversion(std::string_view conversion, int value) {
+    const std::string fmt(conversion);
+    const char letter = conversion.back();
     char out[64];
     int written = 0;
     if (letter == 'd' || letter == 'i') {
