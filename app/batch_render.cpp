@@ -29,13 +29,9 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kProgramName = "korvav3";
+constexpr const char* kProgramName = kBatchProgramName;
 constexpr int kVectorDpi = 300;       // device units per inch of PDF, SVG and measuring
 constexpr int kMaxImageSide = 20000;  // pixels; larger pages are refused, not attempted
-
-void SayProblem(const std::string& problem) {
-    std::fprintf(stderr, "%s: %s\n", kProgramName, problem.c_str());
-}
 
 platform::DeviceCaps VectorCaps(int width, int height, int dpi) {
     platform::DeviceCaps caps;
@@ -118,12 +114,6 @@ class BatchFontEnumerator : public platform::FontEnumerator {
   private:
     platform::qt::QtFontEnumerator qt_;
 };
-
-// Only the toolkit's real errors reach standard error: a batch run answers in one line.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s: %s\n", kProgramName, message.toLocal8Bit().constData());
-}
 
 // The pages a render draws.
 std::vector<int> PagesToDraw(const BatchCommand& cmd, int pages) {
@@ -289,7 +279,7 @@ int RunBatch(const std::vector<std::string>& args, int& argc, char** argv) {
     if (IsCsvBatchOption(args.front())) {
         CsvBatchParse csvParse = ParseCsvBatchArguments(args);
         if (!csvParse.command) {
-            SayProblem(csvParse.problem + " (see " + kProgramName + " --help)");
+            SayBatchProblem(csvParse.problem + " (see " + kProgramName + " --help)");
             return kBatchExitProblem;
         }
         csv = std::move(csvParse.command);
@@ -298,39 +288,28 @@ int RunBatch(const std::vector<std::string>& args, int& argc, char** argv) {
         parse = ParseBatchArguments(args);
     }
     if (!parse.command) {
-        SayProblem(parse.problem + " (see " + kProgramName + " --help)");
+        SayBatchProblem(parse.problem + " (see " + kProgramName + " --help)");
         return kBatchExitProblem;
     }
     const BatchCommand& cmd = *parse.command;
 
     // Drawing needs the toolkit's fonts, never a display.
     std::optional<QGuiApplication> gui;
-    qInstallMessageHandler(QuietMessages);
+    QuietToolkitMessages();
     if (cmd.kind == BatchKind::Render) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
         gui.emplace(argc, argv);
     }
 
-    const platform::EnvironmentLookup env = platform::ProcessEnvironment();
-    platform::IniFile settings(platform::SettingsFilePath(env));
-    BatchMessages messages;
-    platform::qt::QtClock clock;
-    platform::qt::QtLocale locale;
+    BatchPlatform batch;
     BatchFontEnumerator fonts;
     BatchPrinterInfo printers;
-    platform::Services services;
-    services.settings = &settings;
-    services.messageBoxes = &messages;
-    services.clock = &clock;
-    services.locale = &locale;
     if (gui) {
-        services.fonts = &fonts;
-        services.printers = &printers;
+        batch.services.fonts = &fonts;
+        batch.services.printers = &printers;
     }
-
-    auto app = std::make_unique<AppState>(services);
-    PrepareBatchState(*app, StartupDefaults{QDir::homePath().toStdString(), std::string()});
+    auto app = batch.prepareState();
 
     std::string problem;
     bool ok = false;
@@ -350,7 +329,7 @@ int RunBatch(const std::vector<std::string>& args, int& argc, char** argv) {
         }
     }
     if (!ok) {
-        SayProblem(problem);
+        SayBatchProblem(problem);
         return kBatchExitProblem;
     }
     return kBatchExitOk;

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace korvane {
+#include "batch_run.h"
 
-inline constexpr int kBatchExitOk = 0;
-inline constexpr int kBatchExitProblem = 2;
+namespace korvane {
 
 // Runs the batch command in `args` (the arguments after the program name). Problems go to
 // standard error as one line naming the file and the problem; the result is the exit status:
