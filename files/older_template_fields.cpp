@@ -14,6 +14,8 @@ constexpr int kMenuPageNumbers = 610;
 constexpr double kChartMargin = 0.7;
 constexpr std::int16_t kMinLinesPerPage = 2;
 constexpr double kSmallestLegend = 0.1;
+constexpr std::int16_t kMaxHeadFreq = 200;
+constexpr std::int16_t kDefaultLegAccross = 3;
 
 }  // namespace
 
@@ -53,6 +55,26 @@ bool ReadPaperAndSizes(ChartFormat& f, FieldReader& in) {
     if (size < -1.0) return false;
     f.Sym_Size = size;
     return true;
+}
+
+void ReadToolDefaults(ChartFormat& f, FieldReader& in) {
+    for (std::size_t i = 0; i < kConnectorTools; ++i) {
+        f.Tool_Conn_FillColor[i] = Word(in.GetNum());
+        f.Tool_Conn_Type[i] = Word(in.GetNum());
+        f.Tool_Conn_FillPatt[i] = Word(in.GetNum());
+        f.Tool_Conn_LinePatt[i] = Word(in.GetNum());
+        f.Tool_Conn_OutColor[i] = Word(in.GetNum());
+    }
+    for (std::size_t i = 0; i < kSymbolTools; ++i) {
+        f.Tool_Sym_FillColor[i] = Word(in.GetNum());
+        f.Tool_Sym_Type[i] = Word(in.GetNum());
+        f.Tool_Sym_Mark[i] = Word(in.GetNum());
+        f.Tool_Sym_OutColor[i] = Word(in.GetNum());
+        f.Tool_Sym_MarkColor[i] = Word(in.GetNum());
+        f.Tool_Sym_Format[i] = Word(in.GetNum());
+        f.Tool_Sym_FillPatt[i] = Word(in.GetNum());
+        f.Tool_Sym_MarkLet[i] = static_cast<char>(static_cast<signed char>(in.GetNum()));
+    }
 }
 
 void ReadSymbolDefaults(ChartFormat& f, FieldReader& in) {
@@ -117,6 +139,72 @@ std::optional<std::string> OptionalFields::Text(int limit, std::size_t keep, boo
             break;
     }
     return std::nullopt;
+}
+
+bool ReadGridFields(ChartFormat& f, OptionalFields& tail) {
+    for (std::int16_t* word : {&f.HorzGrid_Type, &f.HorzGrid_Color}) {
+        const auto v = tail.Num();
+        if (!v) return false;
+        *word = Word(*v);
+    }
+    // A negative switch, type, frequency or colour marks the end of an older file.
+    for (std::int16_t* word :
+         {&f.bHorzGraph,     &f.bHorzDesc,          &f.bHorzOptCol1,       &f.bHorzOptCol2,
+          &f.bVertYearly,    &f.VertYearly_Line,    &f.VertYearly_Freq,    &f.VertYearly_Color,
+          &f.bVertQuarterly, &f.VertQuarterly_Line, &f.VertQuarterly_Freq, &f.VertQuarterly_Color,
+          &f.bVertMonthly,   &f.VertMonthly_Line,   &f.VertMonthly_Freq,   &f.VertMonthly_Color,
+          &f.bVertWeekly,    &f.VertWeekly_Line,    &f.VertWeekly_Freq,    &f.VertWeekly_Color,
+          &f.bVertDaily,     &f.VertDaily_Line,     &f.VertDaily_Freq,     &f.VertDaily_Color,
+          &f.bVertHourly,    &f.VertHourly_Line,    &f.VertHourly_Freq,    &f.VertHourly_Color}) {
+        const auto v = tail.Num();
+        if (!v || *v < 0) return false;
+        *word = Word(*v);
+    }
+    return true;
+}
+
+bool ReadHeadingLevels(ChartFormat& f, OptionalFields& tail) {
+    for (std::size_t i = 0; i < kHeadingLevels; ++i) {
+        for (std::int16_t* word :
+             {&f.HeadType[i], &f.HeadSubType[i], &f.Date_Heading_Levels_Top[i],
+              &f.Date_Heading_Levels_Bottom[i], &f.HeadFreq[i], &f.StartVal[i]}) {
+            const auto v = tail.Num();
+            if (!v) return false;
+            *word = Word(*v);
+        }
+        if (f.HeadFreq[i] < 1 || f.HeadFreq[i] > kMaxHeadFreq) f.HeadFreq[i] = 1;
+    }
+    return true;
+}
+
+bool ReadOrEnd(OptionalFields& tail, std::int16_t& word, std::optional<std::int16_t> fallback) {
+    const auto v = tail.Num();
+    if (!v) return false;
+    if (*v < 0) {
+        if (fallback) word = *fallback;
+        return false;
+    }
+    word = Word(*v);
+    return true;
+}
+
+bool ReadLegendLayout(AppState& app, OptionalFields& tail) {
+    ChartFormat& f = app.format;
+    if (!ReadOrEnd(tail, f.LegOrient, 1)) return false;
+    if (!ReadOrEnd(tail, f.LegDown, std::nullopt)) return false;
+    if (!ReadOrEnd(tail, f.LegAccross, kDefaultLegAccross)) return false;
+    if (f.LegAccross == 0) f.LegAccross = kDefaultLegAccross;
+    if (!ReadOrEnd(tail, f.LegConn_Color, kChartTextColor)) return false;
+    if (!ReadOrEnd(tail, f.LegSym_Color, std::nullopt)) return false;
+    const int entries = std::clamp<int>(app.view.LegEnts, -1, kLegendEntries - 1) + 1;
+    for (std::size_t i = 0; static_cast<int>(i) < entries; ++i) {
+        if (!ReadOrEnd(tail, f.EachLeg_Mark[i], std::nullopt)) return false;
+    }
+    if (!ReadOrEnd(tail, f.Titl_Just, 1)) return false;
+    const auto startMonth = tail.Num();
+    if (!startMonth) return false;
+    app.calendar.GenStartMon = *startMonth < 0 ? std::int16_t{1} : Word(*startMonth);
+    return true;
 }
 
 }  // namespace korvane

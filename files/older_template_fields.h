@@ -3,6 +3,7 @@
 // format itself) share with the current template: the zoom, the display switches, the paper
 // and column sizes, the background colour, the lines per page and the legend height.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ bool ReadDisplaySwitches(AppState& app, FieldReader& in);
 // The chart's size follows from the paper (0.7 inch less each way), since these files hold
 // none.
 bool ReadPaperAndSizes(ChartFormat& f, FieldReader& in);
+
+// The connector and symbol tools, as read: no value of theirs fails.
+void ReadToolDefaults(ChartFormat& f, FieldReader& in);
 
 // DefaultSym1, DefaultMark, DefaultConn, the four symbol date and text placements,
 // DefaultSymDate_Type, bFrame_Rounded, Frame_Thickness: taken as read.
@@ -53,5 +57,21 @@ class OptionalFields {
   private:
     FieldReader& in_;
 };
+
+// Each of the reads below, over the part of a template that may end, gives true to go on and
+// false where the file (or a value that marks its end) stopped the read.
+
+// HorzGrid_Type and HorzGrid_Color, then the grid switches, types, frequencies and colours,
+// where a negative value marks the end of an older file.
+bool ReadGridFields(ChartFormat& f, OptionalFields& tail);
+
+// The date heading levels; a frequency outside 1 to 200 becomes 1.
+bool ReadHeadingLevels(ChartFormat& f, OptionalFields& tail);
+
+// A negative value read into `word` is replaced by `fallback` (if any) and ends the read.
+bool ReadOrEnd(OptionalFields& tail, std::int16_t& word, std::optional<std::int16_t> fallback);
+
+// The legend's layout and marks, the title justification and GenStartMon (negative is 1).
+bool ReadLegendLayout(AppState& app, OptionalFields& tail);
 
 }  // namespace korvane

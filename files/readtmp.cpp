@@ -15,33 +15,11 @@ namespace {
 
 constexpr int kFaceLimit = 30;
 constexpr int kDateRowFaceLimit = 60;
-constexpr std::int16_t kMaxHeadFreq = 200;
-constexpr std::int16_t kDefaultLegAccross = 3;
 // The names' counts were never checked: any count is read, and the name keeps what fits.
 constexpr int kUncheckedLimit = std::numeric_limits<std::int16_t>::max();
 
 std::int16_t BlackIfZero(const AppState& app, int color) {
     return color == 0 ? app.format.black_index : Word(color);
-}
-
-void ReadTools(ChartFormat& f, FieldReader& in) {
-    for (std::size_t i = 0; i < kConnectorTools; ++i) {
-        f.Tool_Conn_FillColor[i] = Word(in.GetNum());
-        f.Tool_Conn_Type[i] = Word(in.GetNum());
-        f.Tool_Conn_FillPatt[i] = Word(in.GetNum());
-        f.Tool_Conn_LinePatt[i] = Word(in.GetNum());
-        f.Tool_Conn_OutColor[i] = Word(in.GetNum());
-    }
-    for (std::size_t i = 0; i < kSymbolTools; ++i) {
-        f.Tool_Sym_FillColor[i] = Word(in.GetNum());
-        f.Tool_Sym_Type[i] = Word(in.GetNum());
-        f.Tool_Sym_Mark[i] = Word(in.GetNum());
-        f.Tool_Sym_OutColor[i] = Word(in.GetNum());
-        f.Tool_Sym_MarkColor[i] = Word(in.GetNum());
-        f.Tool_Sym_Format[i] = Word(in.GetNum());
-        f.Tool_Sym_FillPatt[i] = Word(in.GetNum());
-        f.Tool_Sym_MarkLet[i] = static_cast<char>(static_cast<signed char>(in.GetNum()));
-    }
 }
 
 void ReadDefaults(AppState& app, FieldReader& in) {
@@ -148,78 +126,6 @@ bool ReadLegendEntries(AppState& app, FieldReader& in) {
     return true;
 }
 
-// What a part of the tail found: go on, or stop there with success. Nothing in the tail of
-// this version makes the file damaged.
-enum class Next { Go, Done };
-
-Next ReadGrids(ChartFormat& f, OptionalFields& tail) {
-    for (std::int16_t* word : {&f.HorzGrid_Type, &f.HorzGrid_Color}) {
-        const auto v = tail.Num();
-        if (!v) return Next::Done;
-        *word = Word(*v);
-    }
-    // A negative switch, type, frequency or colour marks the end of an older file.
-    for (std::int16_t* word :
-         {&f.bHorzGraph,     &f.bHorzDesc,          &f.bHorzOptCol1,       &f.bHorzOptCol2,
-          &f.bVertYearly,    &f.VertYearly_Line,    &f.VertYearly_Freq,    &f.VertYearly_Color,
-          &f.bVertQuarterly, &f.VertQuarterly_Line, &f.VertQuarterly_Freq, &f.VertQuarterly_Color,
-          &f.bVertMonthly,   &f.VertMonthly_Line,   &f.VertMonthly_Freq,   &f.VertMonthly_Color,
-          &f.bVertWeekly,    &f.VertWeekly_Line,    &f.VertWeekly_Freq,    &f.VertWeekly_Color,
-          &f.bVertDaily,     &f.VertDaily_Line,     &f.VertDaily_Freq,     &f.VertDaily_Color,
-          &f.bVertHourly,    &f.VertHourly_Line,    &f.VertHourly_Freq,    &f.VertHourly_Color}) {
-        const auto v = tail.Num();
-        if (!v || *v < 0) return Next::Done;
-        *word = Word(*v);
-    }
-    return Next::Go;
-}
-
-Next ReadHeadings(ChartFormat& f, OptionalFields& tail) {
-    for (std::size_t i = 0; i < kHeadingLevels; ++i) {
-        for (std::int16_t* word :
-             {&f.HeadType[i], &f.HeadSubType[i], &f.Date_Heading_Levels_Top[i],
-              &f.Date_Heading_Levels_Bottom[i], &f.HeadFreq[i], &f.StartVal[i]}) {
-            const auto v = tail.Num();
-            if (!v) return Next::Done;
-            *word = Word(*v);
-        }
-        if (f.HeadFreq[i] < 1 || f.HeadFreq[i] > kMaxHeadFreq) f.HeadFreq[i] = 1;
-    }
-    return Next::Go;
-}
-
-// A negative value read into `word` is replaced by `fallback` (if any) and ends the read.
-Next ReadOrEnd(OptionalFields& tail, std::int16_t& word, std::optional<std::int16_t> fallback) {
-    const auto v = tail.Num();
-    if (!v) return Next::Done;
-    if (*v < 0) {
-        if (fallback) word = *fallback;
-        return Next::Done;
-    }
-    word = Word(*v);
-    return Next::Go;
-}
-
-// Section 16 up to GenStartMon, where this version's section ends.
-Next ReadLegendLayout(AppState& app, OptionalFields& tail) {
-    ChartFormat& f = app.format;
-    if (ReadOrEnd(tail, f.LegOrient, 1) != Next::Go) return Next::Done;
-    if (ReadOrEnd(tail, f.LegDown, std::nullopt) != Next::Go) return Next::Done;
-    if (ReadOrEnd(tail, f.LegAccross, kDefaultLegAccross) != Next::Go) return Next::Done;
-    if (f.LegAccross == 0) f.LegAccross = kDefaultLegAccross;
-    if (ReadOrEnd(tail, f.LegConn_Color, kChartTextColor) != Next::Go) return Next::Done;
-    if (ReadOrEnd(tail, f.LegSym_Color, std::nullopt) != Next::Go) return Next::Done;
-    const int entries = std::clamp<int>(app.view.LegEnts, -1, kLegendEntries - 1) + 1;
-    for (std::size_t i = 0; static_cast<int>(i) < entries; ++i) {
-        if (ReadOrEnd(tail, f.EachLeg_Mark[i], std::nullopt) != Next::Go) return Next::Done;
-    }
-    if (ReadOrEnd(tail, f.Titl_Just, 1) != Next::Go) return Next::Done;
-    const auto startMonth = tail.Num();
-    if (!startMonth) return Next::Done;
-    app.calendar.GenStartMon = *startMonth < 0 ? std::int16_t{1} : Word(*startMonth);
-    return Next::Go;
-}
-
 // The month and weekday names and the page words, the file's last section.
 void ReadNames(NameTables& names, OptionalFields& tail) {
     bool refused = false;
@@ -255,8 +161,8 @@ void ReadNames(NameTables& names, OptionalFields& tail) {
 // Sections 13 to 17, which end wherever an older, shorter file ends.
 void ReadTail(AppState& app, FieldReader& in) {
     OptionalFields tail(in);
-    if (ReadGrids(app.format, tail) == Next::Go && ReadHeadings(app.format, tail) == Next::Go &&
-        ReadLegendLayout(app, tail) == Next::Go) {
+    if (ReadGridFields(app.format, tail) && ReadHeadingLevels(app.format, tail) &&
+        ReadLegendLayout(app, tail)) {
         ReadNames(app.names, tail);
     }
 }
@@ -267,7 +173,7 @@ int RdTmp(AppState& app, FieldReader& in) {
     ChartFormat& f = app.format;
     f.LegOrient = 1;
     if (!ReadZoomField(app, in)) return -1;
-    ReadTools(f, in);
+    ReadToolDefaults(f, in);
     if (!ReadDisplaySwitches(app, in) || !ReadPaperAndSizes(f, in)) return -1;
     ReadDefaults(app, in);
     for (const StyleGroup& g : StyleGroups30(app)) {
