@@ -6,6 +6,7 @@
 
 #include "files/chart_layout.h"
 #include "files/gettemplate.h"
+#include "files/older_chart.h"
 #include "platform/paths.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -13,90 +14,23 @@
 #include "shell/memory.h"
 #include "shell/okmessag.h"
 #include "shell/records.h"
-#include "timescale/convert.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMsgAllocFailed = 45;  // "Problem allocating memory"
-constexpr int kMsgNotAllLines = 74;  // "Warning ... Not all lines read in"
 constexpr int kLastSymbolSlot = kSlotsPerLine - 1;
 
 using StringRead = FieldReader::StringRead;
-
-std::int16_t Word(int value) {
-    return static_cast<std::int16_t>(value);
-}
 
 // A text as the zero-filled buffer of the old reader held it: up to its first zero byte.
 std::string UpToZero(const std::string& text) {
     return text.substr(0, text.find('\0'));
 }
 
-bool ReadText(FieldReader& in, std::string& into, int limit) {
-    std::string text;
-    if (in.ReadString(text, limit) != StringRead::Ok) return false;
-    into = UpToZero(text);
-    return true;
-}
-
-// A date of the file: false when one of month, day and year is negative.
-bool ReadDate(FieldReader& in, DateRec& date) {
-    DateRec d;
-    d.month = Word(in.GetNum());
-    d.day = Word(in.GetNum());
-    d.year = Word(in.GetNum());
-    d.cum = Word(in.GetNum());
-    if (d.month < 0 || d.day < 0 || d.year < 0) return false;
-    date = d;
-    return true;
-}
-
-// Today from the platform's clock, as the system date was always read: month/day/two-digit
-// year, whatever order the user's settings give dates in. The start date when it fails.
-void SetToday(AppState& app) {
-    Calendar& cal = app.calendar;
-    bool ok = false;
-    if (app.sys.clock) {
-        const platform::CivilDate today = app.sys.clock->today();
-        const int yy = ((today.year % 100) + 100) % 100;
-        const std::string text = std::to_string(today.month) + "/" + std::to_string(today.day) +
-                                 "/" + std::to_string(yy);
-        IntlSettings monthFirst = app.intl;
-        monthFirst.DateFmt = 0;
-        DateRec date = cal.CurDate;
-        ok = Cvt_Date(cal, monthFirst, text, date, true) == 0;
-        if (ok) cal.CurDate = date;
-    }
-    if (!ok) {
-        cal.CurDate.month = cal.StartDate.month;
-        cal.CurDate.day = cal.StartDate.day;
-        cal.CurDate.year = cal.StartDate.year;
-    }
-}
-
-// The three dates change together or not at all, so that a file damaged among them leaves
-// no start date that the current date was not counted from.
-bool ReadDates(AppState& app, FieldReader& in) {
-    Calendar& cal = app.calendar;
-    DateRec start, end, current;
-    if (!ReadDate(in, start) || !ReadDate(in, end) || !ReadDate(in, current)) return false;
-    cal.StartDate = start;
-    cal.EndDate = end;
-    cal.CurDate = current;
-    cal.bCurdkey = 1;
-    // A first word of 0 marks a chart without a fixed current date: it shows today.
-    if (cal.CurDate.month <= 0 || cal.CurDate.day <= 0 || cal.CurDate.year <= 0) {
-        cal.bCurdkey = 0;
-        SetToday(app);
-    }
-    return true;
-}
-
 bool ReadSymbolFields(FieldReader& in, SymbolFields& fields) {
     for (std::int16_t* word : SymWords(fields.sym, fields.link)) *word = Word(in.GetNum());
-    return ReadText(in, fields.text, kSymTextLimit) && !in.ranOut();
+    return ReadOlderText(in, fields.text, kSymTextLimit) && !in.ranOut();
 }
 
 // A task link's line in the chart the file's lines are put into.
@@ -158,7 +92,7 @@ int ReadLines(AppState& app, FieldReader& in, int first, int h, bool& dropped) {
 
 bool ReadLineFields(FieldReader& in, LineFields& fields) {
     for (std::string& text : fields.texts) {
-        if (!ReadText(in, text, kLineTextLimit)) return false;
+        if (!ReadOlderText(in, text, kLineTextLimit)) return false;
     }
     for (std::int16_t* word : LineWords(fields.rec)) *word = Word(in.GetNum());
     const int last = in.GetNum();
@@ -224,7 +158,7 @@ int ReadOneText30C(AppState& app, int index, FieldReader& in) {
     TextRec t;
     for (std::int16_t* word : TextWords(t)) *word = Word(in.GetNum());
     std::string face;
-    if (!ReadText(in, face, kFaceNameLimit) || in.ranOut()) return -1;
+    if (!ReadOlderText(in, face, kFaceNameLimit) || in.ranOut()) return -1;
     const std::size_t faceChars = std::min(face.size(), t.Face_Name.size() - 1);
     std::memcpy(t.Face_Name.data(), face.data(), faceChars);
 
@@ -316,7 +250,7 @@ int RdFileV30C(AppState& app, FieldReader& in, bool merge) {
     ChartStores& st = app.stores;
     st.LastTextPos = 0;
     std::string name;
-    if (!ReadText(in, name, kTemplateNameLimit)) return -1;
+    if (!ReadOlderText(in, name, kTemplateNameLimit)) return -1;
     // The name came from a file: only a plain file name is taken from it.
     app.files.TemplateName = platform::FileNameOnly(name);
 
@@ -334,9 +268,9 @@ int RdFileV30C(AppState& app, FieldReader& in, bool merge) {
     }
 
     if (ReadTextData30C(app, in, merge) < 0) return -1;
-    if (!ReadDates(app, in)) return -1;
+    if (!ReadChartDates(app, in)) return -1;
     for (std::string* title : {&app.format.Titl1, &app.format.Titl2, &app.format.Titl3}) {
-        if (!ReadText(in, *title, kTitleLimit)) return -1;
+        if (!ReadOlderText(in, *title, kTitleLimit)) return -1;
     }
 
     const int h = in.GetNum();
