@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "files/csv_dialog_commands.h"
 #include "files/csv_layout.h"
 #include "resources/csv_dialogs.h"
 
@@ -32,19 +33,7 @@ bool FileExportDlgProc::onInit(platform::DialogContext& dlg) {
 }
 
 bool FileExportDlgProc::onCommand(platform::DialogContext& dlg, int control, int notifyCode) {
-    if (control == id::kOk && notifyCode == platform::notify::kClicked) {
-        Ok(dlg);
-        return true;
-    }
-    // Cancel, which is also the command the platform sends for Escape.
-    if (control == id::kCancel && notifyCode == platform::notify::kClicked) {
-        dlg.endDialog(0);
-        return true;
-    }
-    bool okWanted = false;
-    const bool handled = files_.OnCommand(dlg, control, notifyCode, okWanted);
-    if (okWanted) Ok(dlg);
-    return handled;
+    return HandleFileDialogCommand(files_, dlg, control, notifyCode, [&] { Ok(dlg); });
 }
 
 void FileExportDlgProc::Ok(platform::DialogContext& dlg) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/csv_dialog_commands.h"
 #include "files/csv_layout.h"
 #include "resources/csv_dialogs.h"
 
@@ -56,19 +57,7 @@ bool ImportDlgProc::onCommand(platform::DialogContext& dlg, int control, int not
         if (notifyCode == platform::notify::kClicked) *option = dlg.isButtonChecked(control) != 0;
         return true;
     }
-    if (control == id::kOk && notifyCode == platform::notify::kClicked) {
-        Ok(dlg);
-        return true;
-    }
-    // Cancel, which is also the command the platform sends for Escape.
-    if (control == id::kCancel && notifyCode == platform::notify::kClicked) {
-        dlg.endDialog(0);
-        return true;
-    }
-    bool okWanted = false;
-    const bool handled = files_.OnCommand(dlg, control, notifyCode, okWanted);
-    if (okWanted) Ok(dlg);
-    return handled;
+    return HandleFileDialogCommand(files_, dlg, control, notifyCode, [&] { Ok(dlg); });
 }
 
 void ImportDlgProc::Ok(platform::DialogContext& dlg) {

@@ -1,8 +1,6 @@
 #include "files/export.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "files/confirm_replace.h"
 #include "files/csv_export_dialog.h"
 #include "files/csv_export_writer.h"
 #include "files/wait_cursor.h"
@@ -14,30 +12,12 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgReplaceExisting = 28;  // "Replace existing "
-constexpr int kMsgFileProblem = 29;      // "File Problem.  Possibly insufficient disk space"
-constexpr int kMsgUnanticipated = 30;    // "Unanticipated File Error"
-constexpr std::int16_t kCsvOutput = 2;   // FileOutputType of a CSV export
-
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
-// Yes or No, No the default; anything but Yes keeps the old file.
-bool ConfirmReplace(AppState& app, const std::string& path) {
-    if (app.sys.messageBoxes == nullptr) return false;
-    platform::MessageBoxRequest request;
-    request.text = LoadMessageText(kMsgReplaceExisting) + path;
-    request.caption = LoadMessageText(kMessageCaptionId);
-    request.buttons = platform::MbButtons::YesNo;
-    request.icon = platform::MbIcon::Question;
-    request.defaultButton = 2;
-    return app.sys.messageBoxes->show(request) == platform::IDYES;
-}
+constexpr int kMsgFileProblem = 29;     // "File Problem.  Possibly insufficient disk space"
+constexpr int kMsgUnanticipated = 30;   // "Unanticipated File Error"
+constexpr std::int16_t kCsvOutput = 2;  // FileOutputType of a CSV export
 
 int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const SinkWrapper& wrap) {
-    const bool replacing = Exists(path);
+    const bool replacing = PathExists(path);
     WaitCursor wait(app);
     PackLines(app, 0);
     const std::string text = CsvExportText(app, layout);
@@ -68,7 +48,7 @@ int ExportFile(AppState& app) {
     const int chosen = DoExportDlg(app, path);
     if (chosen < 0) MemoryErrMsg(app);
     if (chosen != 1) return 0;
-    if (Exists(path) && !ConfirmReplace(app, path)) return 0;
+    if (PathExists(path) && !ConfirmReplace(app, path)) return 0;
     const int format = app.files.ExportFormat;
     const CsvLayout layout = format >= 0 && format < kCsvExportLayoutCount
                                  ? CsvLayoutFromIndex(format)

@@ -1,9 +1,9 @@
 #include "files/metafile_export_dialog.h"
 
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
+#include "files/confirm_replace.h"
+#include "files/csv_dialog_commands.h"
 #include "files/csv_file_dialog.h"
 #include "resources/csv_dialogs.h"
 #include "resources/message_table.h"
@@ -20,8 +20,7 @@ using platform::Rect;
 namespace style = platform::control_style;
 namespace id = csv_dialog;  // the file controls are numbered as in the CSV dialogs
 
-constexpr int kMsgNotWmf = 34;           // "Must have file type of WMF for metafiles"
-constexpr int kMsgReplaceExisting = 28;  // "Replace existing "
+constexpr int kMsgNotWmf = 34;  // "Must have file type of WMF for metafiles"
 constexpr const char* kWmfFilter = "*.wmf";
 constexpr const char* kWmfExtension = ".WMF";
 constexpr int kLabelId = -1;
@@ -62,18 +61,7 @@ class MetafileExportDlgProc : public platform::DialogProc {
     }
 
     bool onCommand(platform::DialogContext& dlg, int control, int notifyCode) override {
-        if (control == id::kOk && notifyCode == platform::notify::kClicked) {
-            Ok(dlg);
-            return true;
-        }
-        if (control == id::kCancel && notifyCode == platform::notify::kClicked) {
-            dlg.endDialog(0);
-            return true;
-        }
-        bool okWanted = false;
-        const bool handled = files_.OnCommand(dlg, control, notifyCode, okWanted);
-        if (okWanted) Ok(dlg);
-        return handled;
+        return HandleFileDialogCommand(files_, dlg, control, notifyCode, [&] { Ok(dlg); });
     }
 
   private:
@@ -87,23 +75,6 @@ class MetafileExportDlgProc : public platform::DialogProc {
     std::string& chosen_;
     CsvFileDialog files_;
 };
-
-bool Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
-// Yes or No, No the default; anything but Yes keeps the old file.
-bool ConfirmReplace(AppState& app, const std::string& path) {
-    if (app.sys.messageBoxes == nullptr) return false;
-    platform::MessageBoxRequest request;
-    request.text = LoadMessageText(kMsgReplaceExisting) + path;
-    request.caption = LoadMessageText(kMessageCaptionId);
-    request.buttons = platform::MbButtons::YesNo;
-    request.icon = platform::MbIcon::Question;
-    request.defaultButton = 2;
-    return app.sys.messageBoxes->show(request) == platform::IDYES;
-}
 
 }  // namespace
 
@@ -123,7 +94,7 @@ int ChooseMetafileExportFile(AppState& app, std::string& chosen) {
     const int result = DoMetafileExportDlg(app, path);
     if (result < 0) MemoryErrMsg(app);
     if (result != 1) return 0;
-    if (Exists(path) && !ConfirmReplace(app, path)) return 0;
+    if (PathExists(path) && !ConfirmReplace(app, path)) return 0;
     chosen = path;
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/file_bytes.h"
+#include "files/file_name_typed.h"
 #include "files/gettemplate.h"
 #include "files/readfil.h"
 #include "platform/paths.h"
@@ -97,15 +98,9 @@ bool OpenDlgProc::onCommand(DialogContext& dlg, int id, int notifyCode) {
 }
 
 void OpenDlgProc::Accept(DialogContext& dlg) {
-    const std::string typed = fd::TrimBlanks(dlg.itemText(fd::kFileName));
-    if (typed.empty()) return;
-
-    // A directory is listed before any extension is given to its name.
-    if (!platform::HasWildcard(typed) && panel_.fileSystem().isDirectory(panel_.Resolve(typed))) {
-        if (!panel_.ListDirectory(dlg, panel_.Resolve(typed)))
-            panel_.Refuse(dlg, fd::kMsgInvalidPath);
-        return;
-    }
+    const std::optional<std::string> name = TypedFileName(panel_, dlg);
+    if (!name) return;
+    const std::string& typed = *name;
 
     const bool anyThree = !IsTemplate(fileType_);
     const std::string_view ext = IsTemplate(fileType_) ? fd::kTemplateExt : fd::kChartExt;

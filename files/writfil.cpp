@@ -1,6 +1,7 @@
 #include "files/writfil.h"
 
 #include "files/file_bytes.h"
+#include "files/file_name_typed.h"
 #include "files/gettemplate.h"
 #include "files/wrfile.h"
 #include "files/wrtemp.h"
@@ -86,15 +87,9 @@ bool SaveDlgProc::onCommand(DialogContext& dlg, int id, int notifyCode) {
 }
 
 void SaveDlgProc::Accept(DialogContext& dlg) {
-    const std::string typed = fd::TrimBlanks(dlg.itemText(fd::kFileName));
-    if (typed.empty()) return;
-
-    // A directory is listed before any extension is given to its name.
-    if (!platform::HasWildcard(typed) && panel_.fileSystem().isDirectory(panel_.Resolve(typed))) {
-        if (!panel_.ListDirectory(dlg, panel_.Resolve(typed)))
-            panel_.Refuse(dlg, fd::kMsgInvalidPath);
-        return;
-    }
+    const std::optional<std::string> name = TypedFileName(panel_, dlg);
+    if (!name) return;
+    const std::string& typed = *name;
 
     const std::optional<std::string> named =
         fd::AddFileExtn(typed, fd::DefaultExtension(app_.files));
