@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "resources/dialog_builder.h"
+
 namespace korvane {
 
 namespace {
@@ -71,13 +73,11 @@ DialogTemplate BuildExportCsv() {
 }  // namespace
 
 const platform::DialogTemplate& ImportTemplate() {
-    static const DialogTemplate t = BuildImport();
-    return t;
+    return dialog_builder::BuiltOnce<BuildImport>();
 }
 
 const platform::DialogTemplate& ExportCsvTemplate() {
-    static const DialogTemplate t = BuildExportCsv();
-    return t;
+    return dialog_builder::BuiltOnce<BuildExportCsv>();
 }
 
 }  // namespace korvane

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "resources/dialog_builder.h"
+
 namespace korvane {
 
 namespace {
@@ -86,8 +88,7 @@ const std::array<std::string_view, kHeadingFormatEntries>& HeadingFormatNames() 
 }
 
 const platform::DialogTemplate& DateHeadTemplate() {
-    static const DialogTemplate t = BuildDateHead();
-    return t;
+    return dialog_builder::BuiltOnce<BuildDateHead>();
 }
 
 }  // namespace korvane

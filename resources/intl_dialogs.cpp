@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "resources/dialog_builder.h"
+
 namespace korvane {
 
 namespace {
@@ -12,23 +14,16 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
-constexpr int kLabelId = -1;  // labels and group boxes are never addressed
+using dialog_builder::Field;
+using dialog_builder::kLabelId;
 
+// The number labels stand right-aligned against their fields.
 ControlTemplate Label(const std::string& text, Rect pos) {
-    return {kLabelId, ControlKind::Static, text, pos, 0, style::kStaticRight};
-}
-
-ControlTemplate Field(int id, Rect pos, int limit) {
-    return {id, ControlKind::Edit, "", pos, limit, style::kTabStop};
+    return dialog_builder::Label(text, pos, style::kStaticRight);
 }
 
 void AddButtons(DialogTemplate& t, int top) {
-    t.controls.push_back({intl_dialog::kOk, ControlKind::PushButton, "OK",
-                          Rect{t.size.cx / 2 - 54, top, t.size.cx / 2 - 6, top + 14}, 0,
-                          style::kDefault | style::kTabStop});
-    t.controls.push_back({intl_dialog::kCancel, ControlKind::PushButton, "Cancel",
-                          Rect{t.size.cx / 2 + 6, top, t.size.cx / 2 + 54, top + 14}, 0,
-                          style::kTabStop});
+    dialog_builder::AddOkCancel(t, top, intl_dialog::kOk, intl_dialog::kCancel);
 }
 
 // A column of numbered name fields: label "n" at the left, the field beside it.
@@ -80,18 +75,15 @@ DialogTemplate BuildOtherEdit() {
 }  // namespace
 
 const platform::DialogTemplate& MonthEditTemplate() {
-    static const DialogTemplate t = BuildMonthEdit();
-    return t;
+    return dialog_builder::BuiltOnce<BuildMonthEdit>();
 }
 
 const platform::DialogTemplate& WeekEditTemplate() {
-    static const DialogTemplate t = BuildWeekEdit();
-    return t;
+    return dialog_builder::BuiltOnce<BuildWeekEdit>();
 }
 
 const platform::DialogTemplate& OtherEditTemplate() {
-    static const DialogTemplate t = BuildOtherEdit();
-    return t;
+    return dialog_builder::BuiltOnce<BuildOtherEdit>();
 }
 
 }  // namespace korvane

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "resources/dialog_builder.h"
+
 namespace korvane {
 
 namespace {
@@ -12,20 +14,13 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
-constexpr int kLabelId = -1;  // labels and group boxes are never addressed
+using dialog_builder::Button;
+using dialog_builder::Field;
+using dialog_builder::kLabelId;
 
+// The labels stand right-aligned against their fields.
 ControlTemplate Label(const std::string& text, Rect pos) {
-    return {kLabelId, ControlKind::Static, text, pos, 0, style::kStaticRight};
-}
-
-ControlTemplate Field(int id, Rect pos, int limit) {
-    return {id, ControlKind::Edit, "", pos, limit, style::kTabStop};
-}
-
-ControlTemplate Button(int id, const std::string& text, Rect pos, bool isDefault) {
-    return {id,   ControlKind::PushButton,
-            text, pos,
-            0,    isDefault ? (style::kDefault | style::kTabStop) : style::kTabStop};
+    return dialog_builder::Label(text, pos, style::kStaticRight);
 }
 
 // One row of a width and a height: "Horiz." field, "Vert." field.
@@ -74,13 +69,11 @@ DialogTemplate BuildGoToPage() {
 }  // namespace
 
 const platform::DialogTemplate& LayoutTemplate() {
-    static const DialogTemplate t = BuildLayout();
-    return t;
+    return dialog_builder::BuiltOnce<BuildLayout>();
 }
 
 const platform::DialogTemplate& GoToPageTemplate() {
-    static const DialogTemplate t = BuildGoToPage();
-    return t;
+    return dialog_builder::BuiltOnce<BuildGoToPage>();
 }
 
 }  // namespace korvane

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "resources/dialog_builder.h"
+
 namespace korvane {
 
 namespace {
@@ -13,21 +15,10 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
-constexpr int kLabelId = -1;  // labels are never addressed
-
-ControlTemplate Label(const std::string& text, Rect pos, std::uint32_t align) {
-    return {kLabelId, ControlKind::Static, text, pos, 0, align};
-}
-
-ControlTemplate Field(int id, Rect pos) {
-    return {id, ControlKind::Edit, "", pos, 0, style::kTabStop};
-}
-
-ControlTemplate Button(int id, const std::string& text, Rect pos, bool isDefault) {
-    return {id,   ControlKind::PushButton,
-            text, pos,
-            0,    isDefault ? (style::kDefault | style::kTabStop) : style::kTabStop};
-}
+using dialog_builder::Button;
+using dialog_builder::Field;
+using dialog_builder::kLabelId;
+using dialog_builder::Label;
 
 DialogTemplate BuildPageRange() {
     using namespace pagerange_dialog;
@@ -71,18 +62,15 @@ DialogTemplate BuildPrinterSetup() {
 }  // namespace
 
 const platform::DialogTemplate& PageRangeTemplate() {
-    static const DialogTemplate t = BuildPageRange();
-    return t;
+    return dialog_builder::BuiltOnce<BuildPageRange>();
 }
 
 const platform::DialogTemplate& PrintProgressTemplate() {
-    static const DialogTemplate t = BuildPrintProgress();
-    return t;
+    return dialog_builder::BuiltOnce<BuildPrintProgress>();
 }
 
 const platform::DialogTemplate& PrinterSetupTemplate() {
-    static const DialogTemplate t = BuildPrinterSetup();
-    return t;
+    return dialog_builder::BuiltOnce<BuildPrinterSetup>();
 }
 
 }  // namespace korvane

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "resources/dialog_builder.h"
+
 namespace korvane {
 
 namespace {
@@ -12,15 +14,13 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
-constexpr int kLabelId = -1;   // labels and group boxes are never addressed
+using dialog_builder::Field;
+using dialog_builder::kLabelId;
+
 constexpr int kGroupId = 110;  // the title's group box keeps its number
 
 ControlTemplate Group(int id, const std::string& text, Rect pos) {
     return {id, ControlKind::GroupBox, text, pos, 0, 0};
-}
-
-ControlTemplate Field(int id, Rect pos, int limit) {
-    return {id, ControlKind::Edit, "", pos, limit, style::kTabStop};
 }
 
 // An owner-drawn drop-down list of colour or thickness samples.
@@ -28,15 +28,6 @@ ControlTemplate SampleList(int id, Rect pos) {
     return {id, ControlKind::ComboBox,
             "", pos,
             0,  style::kTabStop | style::kOwnerDraw | style::kVScroll};
-}
-
-void AddButtons(DialogTemplate& t, int top, int okId, int cancelId) {
-    const int middle = t.size.cx / 2;
-    t.controls.push_back({okId, ControlKind::PushButton, "OK",
-                          Rect{middle - 54, top, middle - 6, top + 14}, 0,
-                          style::kDefault | style::kTabStop});
-    t.controls.push_back({cancelId, ControlKind::PushButton, "Cancel",
-                          Rect{middle + 6, top, middle + 54, top + 14}, 0, style::kTabStop});
 }
 
 DialogTemplate BuildTitleScreen() {
@@ -54,7 +45,7 @@ DialogTemplate BuildTitleScreen() {
         {kCenter, ControlKind::RadioButton, "Center", Rect{100, 82, 160, 92}, 0, 0});
     t.controls.push_back({kRight, ControlKind::RadioButton, "Right", Rect{180, 82, 240, 92}, 0, 0});
     // The buttons start a group of their own, so that the justification group ends here.
-    AddButtons(t, 110, kOk, kCancel);
+    dialog_builder::AddOkCancel(t, 110, kOk, kCancel);
     t.controls[t.controls.size() - 2].style |= style::kGroup;
     return t;
 }
@@ -74,7 +65,7 @@ DialogTemplate BuildColHead() {
     AddHeadingGroup(t, "Description Area Heading", 4, kDescA, kDescB);
     AddHeadingGroup(t, "Optional Column 1 Heading", 50, kOpt1A, kOpt1B);
     AddHeadingGroup(t, "Optional Column 2 Heading", 96, kOpt2A, kOpt2B);
-    AddButtons(t, 152, kOk, kCancel);
+    dialog_builder::AddOkCancel(t, 152, kOk, kCancel);
     return t;
 }
 
@@ -95,7 +86,7 @@ DialogTemplate BuildFrame() {
                           style::kGroup | style::kTabStop});
     t.controls.push_back(
         {kSquare, ControlKind::RadioButton, "Square", Rect{116, 62, 190, 72}, 0, 0});
-    AddButtons(t, 104, kOk, kCancel);
+    dialog_builder::AddOkCancel(t, 104, kOk, kCancel);
     t.controls[t.controls.size() - 2].style |= style::kGroup;
     return t;
 }
@@ -110,30 +101,26 @@ DialogTemplate BuildFreeText() {
                           0, style::kTabStop});
     t.controls.push_back({kAllPages, ControlKind::CheckBox, "Show Text on All Pages",
                           Rect{8, 56, 168, 66}, 0, style::kTabStop});
-    AddButtons(t, 80, kOk, kCancel);
+    dialog_builder::AddOkCancel(t, 80, kOk, kCancel);
     return t;
 }
 
 }  // namespace
 
 const platform::DialogTemplate& TitleScreenTemplate() {
-    static const DialogTemplate t = BuildTitleScreen();
-    return t;
+    return dialog_builder::BuiltOnce<BuildTitleScreen>();
 }
 
 const platform::DialogTemplate& ColHeadTemplate() {
-    static const DialogTemplate t = BuildColHead();
-    return t;
+    return dialog_builder::BuiltOnce<BuildColHead>();
 }
 
 const platform::DialogTemplate& FrameTemplate() {
-    static const DialogTemplate t = BuildFrame();
-    return t;
+    return dialog_builder::BuiltOnce<BuildFrame>();
 }
 
 const platform::DialogTemplate& FreeTextTemplate() {
-    static const DialogTemplate t = BuildFreeText();
-    return t;
+    return dialog_builder::BuiltOnce<BuildFreeText>();
 }
 
 }  // namespace korvane
