@@ -16,6 +16,7 @@
 #include "platform/testing/test_dialogs.h"
 #include "platform/testing/test_platform.h"
 #include "resources/main_menu.h"
+#include "scratch_dir.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -27,25 +28,9 @@
 namespace korvane::filecmd_test {
 
 // A directory of its own, removed with everything in it at the end.
-class ScratchDir {
+class ScratchDir : public test_support::ScratchDir {
   public:
-    ScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "korvane-filecmd-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
+    ScratchDir() : test_support::ScratchDir("korvane-filecmd") {}
 };
 
 inline std::string ReadText(const std::string& path) {

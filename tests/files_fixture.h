@@ -21,6 +21,7 @@
 #include "files/wrfile.h"
 #include "platform/testing/test_platform.h"
 #include "resources/main_menu.h"
+#include "scratch_dir.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -35,34 +36,9 @@ namespace korvane::files_test {
 using Bytes = std::vector<std::uint8_t>;
 
 // A directory of its own, removed with everything in it at the end.
-class ScratchDir {
+class ScratchDir : public test_support::ScratchDir {
   public:
-    ScratchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "korvane-files-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-    // The names in the directory, sorted.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-  private:
-    std::string path_;
+    ScratchDir() : test_support::ScratchDir("korvane-files") {}
 };
 
 inline Bytes ReadBytes(const std::string& path) {
