@@ -86,6 +86,10 @@ void ReadSymbolDefaults(ChartFormat& f, FieldReader& in) {
     }
 }
 
+std::int16_t BlackIfZero(const AppState& app, int color) {
+    return color == 0 ? app.format.black_index : Word(color);
+}
+
 void SetBackgroundColor(AppState& app, int color) {
     ChartFormat& f = app.format;
     f.Background_Color = Word(color);

@@ -31,6 +31,9 @@ void ReadToolDefaults(ChartFormat& f, FieldReader& in);
 // DefaultSymDate_Type, bFrame_Rounded, Frame_Thickness: taken as read.
 void ReadSymbolDefaults(ChartFormat& f, FieldReader& in);
 
+// A colour read where 0 stands for the palette's black.
+std::int16_t BlackIfZero(const AppState& app, int color);
+
 // The background colour read: after start-up, one outside the palette, or any on a display
 // of fewer than 3 colours, becomes white, and the window is painted again in it.
 void SetBackgroundColor(AppState& app, int color);

@@ -36,10 +36,6 @@ bool ReadText(FieldReader& in, std::string& into, int limit, std::size_t keep) {
     return true;
 }
 
-std::int16_t BlackIfZero(const AppState& app, int color) {
-    return color == 0 ? app.format.black_index : Word(color);
-}
-
 void ReadDefaults(AppState& app, FieldReader& in) {
     ChartFormat& f = app.format;
     Calendar& cal = app.calendar;

@@ -18,10 +18,6 @@ constexpr int kDateRowFaceLimit = 60;
 // The names' counts were never checked: any count is read, and the name keeps what fits.
 constexpr int kUncheckedLimit = std::numeric_limits<std::int16_t>::max();
 
-std::int16_t BlackIfZero(const AppState& app, int color) {
-    return color == 0 ? app.format.black_index : Word(color);
-}
-
 void ReadDefaults(AppState& app, FieldReader& in) {
     ChartFormat& f = app.format;
     Calendar& cal = app.calendar;

@@ -1,5 +1,6 @@
 #include "files/writfil.h"
 
+#include "files/confirm_replace.h"
 #include "files/file_bytes.h"
 #include "files/file_name_typed.h"
 #include "files/gettemplate.h"
@@ -16,22 +17,8 @@ namespace {
 namespace fd = file_dialog;
 using platform::DialogContext;
 
-constexpr int kMsgReplaceExisting = 28;  // "Replace existing "
-
 std::string StartFilter(const AppState& app) {
     return std::string(app.files.bTemplate ? fd::kTemplateFilter : fd::kSaveChartFilter);
-}
-
-// "Replace existing <path>": Yes and No, No the default, the question icon.
-bool ReplaceAnswered(AppState& app, const std::string& path) {
-    if (app.sys.messageBoxes == nullptr) return false;
-    platform::MessageBoxRequest request;
-    request.text = LoadMessageText(kMsgReplaceExisting) + path;
-    request.caption = LoadMessageText(kMessageCaptionId);
-    request.buttons = platform::MbButtons::YesNo;
-    request.icon = platform::MbIcon::Question;
-    request.defaultButton = 2;
-    return app.sys.messageBoxes->show(request) == platform::IDYES;
 }
 
 platform::FileSystem& FileSystemOf(const AppState& app) {
@@ -42,7 +29,7 @@ int WriteChart(AppState& app, bool ask) {
     if (app.files.bNamedFile && !ask) return WriteChartFile(app, app.files.kvnFileName);
     const std::optional<std::string> path = DoFileSaveDlg(app);
     if (!path) return 0;
-    if (FileSystemOf(app).isFile(*path) && !ReplaceAnswered(app, *path)) return 0;
+    if (FileSystemOf(app).isFile(*path) && !ConfirmReplace(app, *path)) return 0;
     if (WriteChartFile(app, *path) == 0) return 0;
     app.files.kvnFileName = *path;
     return 1;
