@@ -114,6 +114,14 @@ bool ReadChartDates(AppState& app, FieldReader& in) {
     return true;
 }
 
+bool ReadDatesAndTitles(AppState& app, FieldReader& in) {
+    if (!ReadChartDates(app, in)) return false;
+    for (std::string* title : {&app.format.Titl1, &app.format.Titl2, &app.format.Titl3}) {
+        if (!ReadOlderText(in, *title, kTitleLimit)) return false;
+    }
+    return true;
+}
+
 bool MakeChartStoresAnew(AppState& app) {
     ChartStores& st = app.stores;
     FreeMemory(app);
@@ -143,10 +151,7 @@ int ReadOlderChart(AppState& app, FieldReader& in, bool merge, const OlderChartL
         if (!MakeChartStoresAnew(app)) return -1;
     }
     if (layout.freeTextItems && ReadTextData30C(app, in, merge) < 0) return -1;
-    if (!ReadChartDates(app, in)) return -1;
-    for (std::string* title : {&app.format.Titl1, &app.format.Titl2, &app.format.Titl3}) {
-        if (!ReadOlderText(in, *title, kTitleLimit)) return -1;
-    }
+    if (!ReadDatesAndTitles(app, in)) return -1;
 
     const int h = in.GetNum();
     if (in.ranOut() || h < -1) return -1;

@@ -45,6 +45,10 @@ bool MakeChartStoresAnew(AppState& app);
 // chart without a fixed current date: it shows today.
 bool ReadChartDates(AppState& app, FieldReader& in);
 
+// The dates as ReadChartDates reads them, then the three titles. False when a date or a title
+// is damaged; the fields read before stay.
+bool ReadDatesAndTitles(AppState& app, FieldReader& in);
+
 // A string field of up to `limit` bytes, taken up to its first zero byte as the old readers'
 // buffers held it. False for a count above the limit or a field the file ends in.
 bool ReadOlderText(FieldReader& in, std::string& into, int limit);

@@ -257,21 +257,11 @@ int RdFileV30C(AppState& app, FieldReader& in, bool merge) {
     if (!merge) {
         app.files.bNamedTemplate = false;
         GetTemplate2(app);
-        FreeMemory(app);
-        st.nWindows = -1;
-        if (AllocMinMemory(app) == 0) return -1;
-        st.LastSym = -1;
-        st.desclen = -1;
-        st.symtextlen = -1;
-        LockTaskData(app);
-        for (int line = 0; line <= st.Memory_Lines; ++line) clrentry(app, line);
+        if (!MakeChartStoresAnew(app)) return -1;
     }
 
     if (ReadTextData30C(app, in, merge) < 0) return -1;
-    if (!ReadChartDates(app, in)) return -1;
-    for (std::string* title : {&app.format.Titl1, &app.format.Titl2, &app.format.Titl3}) {
-        if (!ReadOlderText(in, *title, kTitleLimit)) return -1;
-    }
+    if (!ReadDatesAndTitles(app, in)) return -1;
 
     const int h = in.GetNum();
     if (in.ranOut() || h < -1) return -1;
