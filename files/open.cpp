@@ -6,6 +6,7 @@
 
 #include "files/file_bytes.h"
 #include "files/file_name_typed.h"
+#include "files/file_panel_commands.h"
 #include "files/gettemplate.h"
 #include "files/readfil.h"
 #include "platform/paths.h"
@@ -78,23 +79,11 @@ bool OpenDlgProc::onInit(DialogContext& dlg) {
 }
 
 bool OpenDlgProc::onCommand(DialogContext& dlg, int id, int notifyCode) {
-    switch (id) {
-        case fd::kOk:
-            Accept(dlg);
-            return true;
-        case fd::kCancel:
-            dlg.endDialog(0);
-            return true;
-        case fd::kMerge:
-            app_.files.bMergeChart = dlg.isButtonChecked(fd::kMerge) != 0;
-            return true;
-        default:
-            break;
+    if (id == fd::kMerge) {
+        app_.files.bMergeChart = dlg.isButtonChecked(fd::kMerge) != 0;
+        return true;
     }
-    bool okWanted = false;
-    const bool handled = panel_.OnCommand(dlg, id, notifyCode, okWanted);
-    if (okWanted) Accept(dlg);
-    return handled;
+    return HandleFilePanelCommand(panel_, dlg, id, notifyCode, [&] { Accept(dlg); });
 }
 
 void OpenDlgProc::Accept(DialogContext& dlg) {

@@ -3,6 +3,7 @@
 #include "files/confirm_replace.h"
 #include "files/file_bytes.h"
 #include "files/file_name_typed.h"
+#include "files/file_panel_commands.h"
 #include "files/gettemplate.h"
 #include "files/wrfile.h"
 #include "files/wrtemp.h"
@@ -57,20 +58,7 @@ bool SaveDlgProc::onInit(DialogContext& dlg) {
 }
 
 bool SaveDlgProc::onCommand(DialogContext& dlg, int id, int notifyCode) {
-    switch (id) {
-        case fd::kOk:
-            Accept(dlg);
-            return true;
-        case fd::kCancel:
-            dlg.endDialog(0);
-            return true;
-        default:
-            break;
-    }
-    bool okWanted = false;
-    const bool handled = panel_.OnCommand(dlg, id, notifyCode, okWanted);
-    if (okWanted) Accept(dlg);
-    return handled;
+    return HandleFilePanelCommand(panel_, dlg, id, notifyCode, [&] { Accept(dlg); });
 }
 
 void SaveDlgProc::Accept(DialogContext& dlg) {
