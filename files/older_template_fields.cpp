@@ -5,6 +5,7 @@
 
 #include "files/older_chart.h"
 #include "files/rdtmp30b.h"
+#include "files/template_layout.h"
 
 namespace korvane {
 
@@ -97,6 +98,26 @@ void SetBackgroundColor(AppState& app, int color) {
     const bool outside = color < 0 || color >= kPaletteSize;
     if (outside || app.device.Num_Colors < 3) f.Background_Color = f.white_index;
     if (app.sys.window) app.sys.window->invalidate(std::nullopt, true);
+}
+
+bool ReadLegendEntries(AppState& app, FieldReader& in) {
+    ChartFormat& f = app.format;
+    const int last = in.GetNum();
+    if (last < -1 || last >= kLegendEntries) return false;
+    app.view.LegEnts = Word(last);
+    for (std::size_t i = 0; static_cast<int>(i) <= last; ++i) {
+        if (!ReadOlderText(in, f.EachLeg_Text[i], kLegendTextLimit) ||
+            !ReadOlderText(in, f.EachLegLine2_Text[i], kLegendTextLimit)) {
+            return false;
+        }
+        f.EachLeg_SymType1[i] = Word(in.GetNum());
+        f.EachLeg_SymType2[i] = Word(in.GetNum());
+        f.EachLeg_ConnType[i] = Word(in.GetNum());
+        f.bLegSym1[i] = Word(in.GetNum());
+        f.bLegSym2[i] = Word(in.GetNum());
+        f.bLegConn[i] = Word(in.GetNum());
+    }
+    return true;
 }
 
 bool ReadLinesPerPage(ChartFormat& f, FieldReader& in) {

@@ -38,6 +38,10 @@ std::int16_t BlackIfZero(const AppState& app, int color);
 // of fewer than 3 colours, becomes white, and the window is painted again in it.
 void SetBackgroundColor(AppState& app, int color);
 
+// LegEnts, then each legend entry's two texts, symbol and connector types and switches. A
+// count below -1 or past the last entry, or a damaged text, fails.
+bool ReadLegendEntries(AppState& app, FieldReader& in);
+
 // Lines_Per_Page: below 2 it becomes 2 and the read fails.
 bool ReadLinesPerPage(ChartFormat& f, FieldReader& in);
 

@@ -98,24 +98,6 @@ bool ReadStyles(AppState& app, FieldReader& in) {
     return true;
 }
 
-bool ReadLegendEntries(AppState& app, FieldReader& in) {
-    ChartFormat& f = app.format;
-    const int last = in.GetNum();
-    if (last < -1 || last >= kLegendEntries) return false;
-    app.view.LegEnts = Word(last);
-    for (std::size_t i = 0; static_cast<int>(i) <= last; ++i) {
-        if (!ReadText(in, f.EachLeg_Text[i], kLegendTextLimit, kLegendTextLimit)) return false;
-        if (!ReadText(in, f.EachLegLine2_Text[i], kLegendTextLimit, kLegendTextLimit)) return false;
-        f.EachLeg_SymType1[i] = Word(in.GetNum());
-        f.EachLeg_SymType2[i] = Word(in.GetNum());
-        f.EachLeg_ConnType[i] = Word(in.GetNum());
-        f.bLegSym1[i] = Word(in.GetNum());
-        f.bLegSym2[i] = Word(in.GetNum());
-        f.bLegConn[i] = Word(in.GetNum());
-    }
-    return true;
-}
-
 // What a part of the tail found: go on, stop with success, or stop because it is damaged.
 enum class Next { Go, Done, Damaged };
 

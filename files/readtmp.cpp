@@ -102,26 +102,6 @@ bool ReadStyle(AppState& app, const StyleGroup& g, FieldReader& in) {
     return true;
 }
 
-bool ReadLegendEntries(AppState& app, FieldReader& in) {
-    ChartFormat& f = app.format;
-    const int last = in.GetNum();
-    if (last < -1 || last >= kLegendEntries) return false;
-    app.view.LegEnts = Word(last);
-    for (std::size_t i = 0; static_cast<int>(i) <= last; ++i) {
-        if (!ReadOlderText(in, f.EachLeg_Text[i], kLegendTextLimit) ||
-            !ReadOlderText(in, f.EachLegLine2_Text[i], kLegendTextLimit)) {
-            return false;
-        }
-        f.EachLeg_SymType1[i] = Word(in.GetNum());
-        f.EachLeg_SymType2[i] = Word(in.GetNum());
-        f.EachLeg_ConnType[i] = Word(in.GetNum());
-        f.bLegSym1[i] = Word(in.GetNum());
-        f.bLegSym2[i] = Word(in.GetNum());
-        f.bLegConn[i] = Word(in.GetNum());
-    }
-    return true;
-}
-
 // The month and weekday names and the page words, the file's last section.
 void ReadNames(NameTables& names, OptionalFields& tail) {
     bool refused = false;
