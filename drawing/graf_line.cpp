@@ -179,7 +179,8 @@ void RedrawLine(AppState& app, int /*mode*/, int n) {
     SelectObj(dc, app.objects.hBlackPenG);
     SelectObj(dc, app.objects.hSymTextFont);
     const int lastSym = std::min<int>(Line(app.stores, n).last_sym, kSlotsPerLine - 1);
-    for (int slot = 0; slot <= lastSym; ++slot) PlotSym(app, n, slot, kPlotSymNormal);
+    SymbolLabelHeights heights;
+    for (int slot = 0; slot <= lastSym; ++slot) PlotSym(app, n, slot, kPlotSymNormal, heights);
 }
 
 }  // namespace korvane

@@ -68,9 +68,24 @@ void DrawLabel(AppState& app, DrawingContext& dc, DrawingContext& measure, std::
     GraphString(dc, text, left, top, w, 0);
 }
 
+// The height of "AAAA" in the font selected on `measure`, which is `font`.
+int LabelHeight(DrawingContext& measure, const FontHandle& font, SymbolLabelHeights& heights) {
+    const platform::Font selected = font ? *font : measure.font();
+    for (const auto& [f, h] : heights.measured)
+        if (f == selected) return h;
+    const int h = measure.textExtent("AAAA").cy;
+    heights.measured.emplace_back(selected, h);
+    return h;
+}
+
 }  // namespace
 
 void PlotSym(AppState& app, int line, int slot, int mode) {
+    SymbolLabelHeights heights;
+    PlotSym(app, line, slot, mode, heights);
+}
+
+void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& heights) {
     ChartStores& st = app.stores;
     if (!st.bTaskLocked) {
         ShowMessage(app, kProgramError03, kPlainMessage);
@@ -94,7 +109,7 @@ void PlotSym(AppState& app, int line, int slot, int mode) {
     SelectObj(dc, font);
     SelectObj(measure, font);
     SetLabelColours(app, dc, mode);
-    const int h = measure.textExtent("AAAA").cy;
+    const int h = LabelHeight(measure, font, heights);
 
     // Before the start, or more than a day after the end: not on the chart.
     const std::int32_t d = CalcCum(app.calendar, sym.Sym_Date);

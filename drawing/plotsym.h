@@ -3,6 +3,10 @@
 // date and text labels at their placements. The drawing pass calls it for every slot of a line
 // after the line's connectors; highlighting calls it for the labels alone.
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/drawing_context.h"
 
 namespace korvane {
 
@@ -19,5 +23,14 @@ inline constexpr int kPlotSymDehighlight = 2;  // labels only, opaque in the tex
 // task area. Needs the line group locked: otherwise "Program Error 03 - Contact Technical
 // Support" and nothing is drawn.
 void PlotSym(AppState& app, int line, int slot, int mode);
+
+// The height of "AAAA" in each font the labels of one line use, measured once for the line
+// rather than for each of its symbols.
+struct SymbolLabelHeights {
+    std::vector<std::pair<platform::Font, int>> measured;
+};
+
+// PlotSym for the symbols of one line in turn (the drawing pass), sharing the label heights.
+void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& heights);
 
 }  // namespace korvane

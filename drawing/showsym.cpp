@@ -1,7 +1,12 @@
 #include "drawing/showsym.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <string>
+#include <limits>
+#include <map>
+#include <span>
+#include <tuple>
+#include <vector>
 
 #include "drawing/makeobjs.h"
 #include "drawing/symbol_geometry.h"
@@ -63,23 +68,23 @@ const PenHandle& PenOf(const SymbolObjects& o, SymPen role) {
     return o.outline;
 }
 
-void DrawLines(DrawingContext& dc, const std::vector<platform::Point>& points) {
+void DrawLines(DrawingContext& dc, std::span<const platform::Point> points) {
     if (points.empty()) return;
     dc.moveTo(points.front());
     for (std::size_t i = 1; i < points.size(); ++i) dc.lineTo(points[i]);
 }
 
-platform::Rect Bounds(const std::vector<platform::Point>& points) {
+platform::Rect Bounds(std::span<const platform::Point> points) {
     return platform::Rect{points[0].x, points[0].y, points[1].x, points[1].y};
 }
 
 // The letter stands centred on the symbol with its bottom 90 units below the centre; in a
 // dialog sample it stands half its own height below the centre.
-void DrawLetter(AppState& app, DrawingContext& dc, const SymbolPart& anchor, std::int32_t X,
+void DrawLetter(AppState& app, DrawingContext& dc, platform::Point anchor, std::int32_t X,
                 std::int32_t Y, char letter) {
     SelectObj(dc, app.objects.hSymMarkFont);
-    const std::string text(1, letter);
-    platform::Point at = anchor.points.front();
+    const char text[] = {letter, '\0'};
+    platform::Point at = anchor;
     if (InDialog(app)) {
         at = platform::Point{getx(app, X), gety(app, Y) + dc.textExtent(text).cy / 2};
     }
@@ -88,26 +93,57 @@ void DrawLetter(AppState& app, DrawingContext& dc, const SymbolPart& anchor, std
     dc.textOut(at, text);
 }
 
-void DrawPart(DrawingContext& dc, const SymbolPart& part, const SymbolObjects& o) {
+void DrawPart(DrawingContext& dc, const SymbolPart& part, std::span<const platform::Point> points,
+              const SymbolObjects& o) {
     SelectObj(dc, PenOf(o, part.pen));
     if (part.brush == SymBrush::Fill) SelectObj(dc, o.fill);
     if (part.brush == SymBrush::White) SelectObj(dc, o.white);
     switch (part.kind) {
         case SymPartKind::Polygon:
-            dc.polygon(part.points);
+            dc.polygon(points);
             break;
         case SymPartKind::Rectangle:
-            dc.rectangle(Bounds(part.points));
+            dc.rectangle(Bounds(points));
             break;
         case SymPartKind::Ellipse:
-            dc.ellipse(Bounds(part.points));
+            dc.ellipse(Bounds(points));
             break;
         case SymPartKind::Lines:
-            DrawLines(dc, part.points);
+            DrawLines(dc, points);
             break;
         case SymPartKind::Letter:
             break;
     }
+}
+
+// The parts of a shape in symbol units (SymbolShapeUnits) are the same for every symbol of a
+// type, mark and letter: they are made once, and every symbol only maps their points.
+const SymbolShape& UnitShape(int type, int mark, bool letter) {
+    // Types and marks outside their ranges draw like some inside them (or like nothing):
+    // they are kept under their own numbers, which stay few.
+    static std::map<std::tuple<int, int, bool>, SymbolShape> shapes;
+    const auto key = std::make_tuple(type, mark, letter);
+    auto it = shapes.find(key);
+    if (it == shapes.end()) it = shapes.emplace(key, SymbolShapeUnits(type, mark, letter)).first;
+    return it->second;
+}
+
+std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
+    const std::int64_t s = std::int64_t{a} + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        s, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The device points of a part of the symbol centred at device (cx, cy), as ShowSymGeometry
+// maps them.
+std::span<const platform::Point> DevicePoints(const AppState& app, const SymbolPart& part,
+                                              std::int32_t cx, std::int32_t cy,
+                                              std::vector<platform::Point>& out) {
+    out.clear();
+    for (const platform::Point& p : part.points)
+        out.push_back(platform::Point{SaturatedSum(cx, getxfac(app, p.x)),
+                                      SaturatedSum(cy, getyfac(app, p.y))});
+    return out;
 }
 
 }  // namespace
@@ -154,14 +190,19 @@ void ShowSym(AppState& app, DrawingContext& dc, std::int32_t X, std::int32_t Y, 
     const SymbolLook l = CorrectedLook(app, look);
     const bool hollow = app.format.bSymDateSens != 0 && afterCurDate;
     const SymbolObjects objects = SymObjects(app, l, hollow);
-    const SymbolShape shape = ShowSymGeometry(app, X, Y, l.type, l.mark, HasLetter(l.letter));
+    const SymbolShape& shape = UnitShape(l.type, l.mark, HasLetter(l.letter));
+    const std::int32_t cx = getx(app, X);
+    const std::int32_t cy = gety(app, Y);
+    // Kept between calls, so that mapping the points allocates nothing.
+    thread_local std::vector<platform::Point> points;
 
     dc.setBkMode(OnPlotter(app) ? platform::BkMode::Transparent : platform::BkMode::Opaque);
     for (const SymbolPart& part : shape.parts) {
+        const std::span<const platform::Point> at = DevicePoints(app, part, cx, cy, points);
         if (part.kind == SymPartKind::Letter) {
-            DrawLetter(app, dc, part, X, Y, l.letter);
+            DrawLetter(app, dc, at.front(), X, Y, l.letter);
         } else {
-            DrawPart(dc, part, objects);
+            DrawPart(dc, part, at, objects);
         }
     }
     SelectObj(dc, objects.outline);

@@ -5,11 +5,15 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_prepared_fonts.h"
+#include "platform/qt/qt_raster_stamps.h"
 #include "platform/qt/qt_text.h"
 
 namespace korvane::platform::qt {
@@ -75,6 +79,13 @@ double Sweep(double start, double end) {
     return sweep;
 }
 
+// The same font, the numbers compared before the face.
+bool SameFont(const Font& a, const Font& b) {
+    return a.height == b.height && a.width == b.width && a.weight == b.weight &&
+           a.italic == b.italic && a.underline == b.underline && a.escapement == b.escapement &&
+           a.face == b.face;
+}
+
 }  // namespace
 
 QPainterContext::QPainterContext(QPainter& painter, DeviceCaps caps)
@@ -85,30 +96,61 @@ QPainterContext::QPainterContext(QPainter& painter, DeviceCaps caps)
     painter_.setBackgroundMode(Qt::TransparentMode);
     const QPaintEngine* engine = painter_.paintEngine();
     hasRasterOps_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+    rasterEngine_ = engine && engine->type() == QPaintEngine::Raster;
+    QPaintDevice* device = painter_.device();
+    if (rasterEngine_ && device != nullptr && device->devType() == QInternal::Image) {
+        auto* image = static_cast<QImage*>(device);
+        if (image->format() == QImage::Format_RGB32) {
+            image_ = image;
+            bits_ = image->bits();
+            bytesPerLine_ = image->bytesPerLine();
+            updateStampClip();
+        }
+    }
+    clipKnown_ = !painter_.hasClipping();
 }
 
 QPainterContext::~QPainterContext() {
     if (ready()) painter_.restore();
 }
 
-void QPainterContext::selectFont(const Font& font) {
-    if (font == font_ && qfont_) return;
-    font_ = font;
-    qfont_.reset();
+void QPainterContext::selectPen(const Pen& pen) {
+    if (pen == pen_) return;
+    pen_ = pen;
+    qpen_.reset();
 }
 
-const QFont& QPainterContext::qfont() {
-    if (!qfont_) qfont_ = ToQFont(font_, caps_.logPixelsY);
-    return *qfont_;
+void QPainterContext::selectFont(const Font& font) {
+    if (SameFont(font, font_)) return;
+    font_ = font;
+    prepared_.reset();
+    // A pass switches between a few fonts all the time (a symbol's letter, its labels).
+    for (const RecentFont& r : recentFonts_)
+        if (r.prepared && SameFont(r.font, font)) prepared_ = r.prepared;
+}
+
+PreparedFont& QPainterContext::prepared() {
+    if (!prepared_) {
+        prepared_ = PrepareFont(font_, caps_.logPixelsY, painter_.device());
+        recentFonts_[nextRecentFont_] = RecentFont{font_, prepared_};
+        nextRecentFont_ = (nextRecentFont_ + 1) % recentFonts_.size();
+    }
+    return *prepared_;
+}
+
+const QPen& QPainterContext::qpen() {
+    if (!qpen_) qpen_ = QtPen(pen_);
+    return *qpen_;
 }
 
 TextMetrics QPainterContext::textMetrics() {
-    QFontMetrics fm(qfont(), painter_.device());
+    PreparedFont& pf = prepared();
+    const QFontMetrics& fm = pf.metrics();
     TextMetrics tm;
-    tm.ascent = fm.ascent();
-    tm.descent = fm.descent();
+    tm.ascent = pf.ascent();
+    tm.descent = pf.descent();
     tm.height = tm.ascent + tm.descent;
-    tm.internalLeading = std::max(0, tm.height - qfont().pixelSize());
+    tm.internalLeading = std::max(0, tm.height - pf.font().pixelSize());
     tm.externalLeading = std::max(0, fm.leading());
     tm.aveCharWidth = fm.averageCharWidth();
     tm.maxCharWidth = fm.maxWidth();
@@ -116,19 +158,49 @@ TextMetrics QPainterContext::textMetrics() {
 }
 
 Size QPainterContext::textExtent(std::string_view text) {
-    QFontMetrics fm(qfont(), painter_.device());
-    return Size{fm.horizontalAdvance(ToQString(text)), fm.ascent() + fm.descent()};
+    PreparedFont& pf = prepared();
+    return Size{pf.width(text), pf.ascent() + pf.descent()};
 }
 
 void QPainterContext::setClipRect(std::optional<Rect> rect) {
     if (!ready()) return;
+    clipKnown_ = true;
     if (!rect) {
+        clip_.reset();
         painter_.setClipping(false);
+        updateStampClip();
         return;
     }
     Rect r = *rect;
-    painter_.setClipRect(QRect(r.left, r.top, std::max(0, r.width()), std::max(0, r.height())),
-                         Qt::ReplaceClip);
+    clip_ = QRect(r.left, r.top, std::max(0, r.width()), std::max(0, r.height()));
+    painter_.setClipRect(*clip_, Qt::ReplaceClip);
+    updateStampClip();
+}
+
+QImage* QPainterContext::stampImage(bool forText) const {
+    if (image_ == nullptr || !stampsEnabled_ || !clipKnown_) return nullptr;
+    if (!forText && hasRasterOps_ && rop_ != RasterOp::CopyPen) return nullptr;
+    if (painter_.worldTransform().type() != QTransform::TxNone || painter_.viewTransformEnabled())
+        return nullptr;
+    // Written behind the painter's back, the image must be the one it paints on.
+    if (!image_->isDetached() || image_->constBits() != bits_) return nullptr;
+    return image_;
+}
+
+void QPainterContext::updateStampClip() {
+    if (image_ == nullptr) return;
+    stampClip_ = image_->rect();
+    if (clip_) stampClip_ &= *clip_;
+    stampInside_ = stampClip_.adjusted(1, 1, -1, -1);
+}
+
+ShapeStampMemo& QPainterContext::memo() {
+    if (!memo_) memo_ = std::make_unique<ShapeStampMemo>();
+    return *memo_;
+}
+
+bool QPainterContext::stampFits(const ShapeStamp& stamp, QPoint origin) const {
+    return stamp.bounds.isEmpty() || stampInside_.contains(stamp.bounds.translated(origin));
 }
 
 std::optional<QRect> QPainterContext::deviceBox(const Rect& r) const {
@@ -168,12 +240,55 @@ void QPainterContext::fillWith(const QPainterPath& area, const Brush& brush) {
     }
 }
 
-void QPainterContext::stroke(const QPainterPath& outline) {
-    if (pen_.style == PenStyle::Null) return;
-    // Opaque mode fills the gaps of dotted and dashed lines with the background colour.
+// The same fill as fillWith over the rectangle's path, through QPainter's rectangle fill.
+void QPainterContext::fillRectWith(const QRect& area, const Brush& brush) {
+    switch (brush.style) {
+        case BrushStyle::Hollow:
+            return;
+        case BrushStyle::Solid:
+            painter_.fillRect(area, ToQColor(brush.color));
+            return;
+        case BrushStyle::Hatched:
+            if (bkMode_ == BkMode::Opaque) painter_.fillRect(area, ToQColor(bkColor_));
+            painter_.fillRect(area, QBrush(ToQColor(brush.color), QtHatch(brush.hatch)));
+            return;
+    }
+}
+
+// The same fill as fillWith over the polygon's closed path, without building the path.
+void QPainterContext::fillPolygonWith(const QPolygon& area, const Brush& brush) {
+    if (brush.style == BrushStyle::Hollow) return;
+    painter_.setPen(Qt::NoPen);
+    if (brush.style == BrushStyle::Solid) {
+        painter_.setBrush(ToQColor(brush.color));
+    } else {
+        if (bkMode_ == BkMode::Opaque) {
+            painter_.setBrush(ToQColor(bkColor_));
+            painter_.drawPolygon(area, Qt::OddEvenFill);
+        }
+        painter_.setBrush(QBrush(ToQColor(brush.color), QtHatch(brush.hatch)));
+    }
+    painter_.drawPolygon(area, Qt::OddEvenFill);
+    painter_.setBrush(Qt::NoBrush);
+}
+
+// Opaque mode fills the gaps of dotted and dashed lines with the background colour.
+void QPainterContext::beginStroke() {
     painter_.setBackgroundMode(bkMode_ == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter_.setBackground(ToQColor(bkColor_));
-    painter_.strokePath(outline, QtPen(pen_));
+    painter_.setPen(qpen());
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QPainterContext::endStroke() {
+    painter_.setBackgroundMode(Qt::TransparentMode);
+}
+
+void QPainterContext::stroke(const QPainterPath& outline) {
+    if (pen_.style == PenStyle::Null) return;
+    painter_.setBackgroundMode(bkMode_ == BkMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter_.setBackground(ToQColor(bkColor_));
+    painter_.strokePath(outline, qpen());
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
@@ -188,10 +303,17 @@ void QPainterContext::lineTo(Point p) {
     Point from = current_;
     current_ = p;
     if (!ready() || pen_.style == PenStyle::Null) return;
-    QPainterPath line(toDevice(from));
-    line.lineTo(toDevice(p));
+    if (stampLine(toDevice(from), toDevice(p))) return;
     useRasterOp();
-    stroke(line);
+    if (thinPen()) {
+        beginStroke();
+        painter_.drawLine(toDevice(from), toDevice(p));
+        endStroke();
+    } else {
+        QPainterPath line(toDevice(from));
+        line.lineTo(toDevice(p));
+        stroke(line);
+    }
     useCopy();
 }
 
@@ -206,29 +328,50 @@ void QPainterContext::polyline(std::span<const Point> points) {
 
 void QPainterContext::polygon(std::span<const Point> points) {
     if (!ready() || points.size() < 2) return;
-    QPainterPath path(toDevice(points[0]));
-    for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(toDevice(points[i]));
-    path.closeSubpath();
-    path.setFillRule(Qt::OddEvenFill);
-    fillAndStroke(path);
+    if (!thinPen()) {
+        QPainterPath path(toDevice(points[0]));
+        for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(toDevice(points[i]));
+        path.closeSubpath();
+        path.setFillRule(Qt::OddEvenFill);
+        fillAndStroke(path);
+        return;
+    }
+    if (stampPolygon(points)) return;
+    QPolygon shape(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        shape[static_cast<int>(i)] = toDevice(points[i]);
+    useRasterOp();
+    fillPolygonWith(shape, brush_);
+    if (pen_.style != PenStyle::Null) {
+        beginStroke();
+        painter_.drawPolygon(shape, Qt::OddEvenFill);
+        endStroke();
+    }
+    useCopy();
 }
 
 void QPainterContext::rectangle(const Rect& r) {
     auto box = deviceBox(r);
     if (!ready() || !box) return;
-    QPainterPath outline;
-    outline.addRect(OutlineRect(*box));
     useRasterOp();
-    if (pen_.style == PenStyle::Null || box->width() < 3 || box->height() < 3) {
-        fillWith(outline, brush_);
-    } else {
-        // Fill only inside the outline so that an inverting operation touches each pixel once.
-        QPainterPath inside;
-        inside.addRect(
-            QRectF(box->left() + 1, box->top() + 1, box->width() - 2, box->height() - 2));
-        fillWith(inside, brush_);
+    const QRect area =
+        pen_.style == PenStyle::Null || box->width() < 3 || box->height() < 3
+            ? QRect(box->left(), box->top(), box->width() - 1, box->height() - 1)
+            // Fill only inside the outline so that an inverting operation
+            // touches each pixel once.
+            : QRect(box->left() + 1, box->top() + 1, box->width() - 2, box->height() - 2);
+    if (!stampFill(area, brush_)) fillRectWith(area, brush_);
+    if (pen_.style != PenStyle::Null && !stampRectangleOutline(*box)) {
+        if (thinPen()) {
+            beginStroke();
+            painter_.drawRect(QRect(box->left(), box->top(), box->width() - 1, box->height() - 1));
+            endStroke();
+        } else {
+            QPainterPath outline;
+            outline.addRect(OutlineRect(*box));
+            stroke(outline);
+        }
     }
-    stroke(outline);
     useCopy();
 }
 
@@ -246,6 +389,7 @@ void QPainterContext::roundRect(const Rect& r, int cornerWidth, int cornerHeight
 void QPainterContext::ellipse(const Rect& r) {
     auto box = deviceBox(r);
     if (!ready() || !box) return;
+    if (stampEllipse(*box)) return;
     QPainterPath path;
     path.addEllipse(OutlineRect(*box));
     fillAndStroke(path);
@@ -293,19 +437,102 @@ void QPainterContext::chord(const Rect& r, Point start, Point end) {
 void QPainterContext::fillRect(const Rect& r, const Brush& brush) {
     if (!ready() || r.empty()) return;
     QPoint topLeft = toDevice(Point{r.left, r.top});
-    QPainterPath area;
-    area.addRect(QRectF(topLeft.x(), topLeft.y(), r.width(), r.height()));
     useCopy();
-    fillWith(area, brush);
+    const QRect area(topLeft.x(), topLeft.y(), r.width(), r.height());
+    if (!stampFill(area, brush)) fillRectWith(area, brush);
+}
+
+bool QPainterContext::stampLine(QPoint from, QPoint to) {
+    if (pen_.style != PenStyle::Solid || stampImage(false) == nullptr) return false;
+    const ShapeStamp* stamp = memo().line(Point{from.x(), from.y()}, Point{to.x(), to.y()}, qpen());
+    if (stamp == nullptr || !stampFits(*stamp, from)) return false;
+    stampTarget().stampSpans(stamp->outline, from, ToQColor(pen_.color).rgb());
+    return true;
+}
+
+bool QPainterContext::stampPolygon(std::span<const Point> points) {
+    const bool outline = pen_.style != PenStyle::Null;
+    if (brush_.style == BrushStyle::Hatched || (outline && !solidThinPen())) return false;
+    if (stampImage(false) == nullptr) return false;
+    // Device points: the same offset for all of them leaves the shape's form as it is.
+    const Point offset{-origin_.x, -origin_.y};
+    std::array<Point, 16> local;
+    if (points.size() > local.size()) return false;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        local[i] = Point{points[i].x + offset.x, points[i].y + offset.y};
+    const std::span<const Point> device(local.data(), points.size());
+    const QPen* pen = outline ? &qpen() : nullptr;
+    const ShapeStamp* stamp = memo().polygon(device, brush_.style == BrushStyle::Solid, pen);
+    const QPoint at(device[0].x, device[0].y);
+    if (stamp == nullptr || !stampFits(*stamp, at)) return false;
+    StampTarget target = stampTarget();
+    target.stampSpans(stamp->fill, at, ToQColor(brush_.color).rgb());
+    target.stampSpans(stamp->outline, at, ToQColor(pen_.color).rgb());
+    return true;
+}
+
+bool QPainterContext::stampEllipse(const QRect& box) {
+    if (!stampableFillAndPen() || stampImage(false) == nullptr) return false;
+    const QPen* pen = pen_.style == PenStyle::Solid ? &qpen() : nullptr;
+    const ShapeStamp* stamp =
+        memo().ellipse(box.width(), box.height(), brush_.style == BrushStyle::Solid, pen);
+    if (stamp == nullptr || !stampFits(*stamp, box.topLeft())) return false;
+    StampTarget target = stampTarget();
+    target.stampSpans(stamp->fill, box.topLeft(), ToQColor(brush_.color).rgb());
+    target.stampSpans(stamp->outline, box.topLeft(), ToQColor(pen_.color).rgb());
+    return true;
+}
+
+bool QPainterContext::stampRectangleOutline(const QRect& box) {
+    if (!solidThinPen() || stampImage(false) == nullptr) return false;
+    const ShapeStamp* stamp = memo().rectangleOutline(box.width(), box.height(), qpen());
+    if (stamp == nullptr || !stampFits(*stamp, box.topLeft())) return false;
+    stampTarget().stampSpans(stamp->outline, box.topLeft(), ToQColor(pen_.color).rgb());
+    return true;
+}
+
+// A small solid fill of whole pixels, cut to the clip as Qt cuts it. Large areas are left to
+// Qt, whose fill is faster there.
+bool QPainterContext::stampFill(const QRect& area, const Brush& brush) {
+    constexpr qint64 kMaxStampedArea = 4096;
+    if (brush.style == BrushStyle::Hatched || stampImage(false) == nullptr) return false;
+    if (qint64{area.width()} * area.height() > kMaxStampedArea) return false;
+    if (brush.style == BrushStyle::Solid)
+        stampTarget().fillRect(area, ToQColor(brush.color).rgb(), stampClip());
+    return true;
+}
+
+bool QPainterContext::stampText(QPoint baselineStart, PreparedText& text) {
+    if (!text.shaped || stampImage(true) == nullptr) return false;
+    if (text.stampState == 0) {
+        text.stamp = MakeTextStamp(text.runs);
+        text.stampState = TextStampMatchesQt(text.stamp, text.runs) ? 1 : -1;
+        if (text.stampState < 0) text.stamp = TextStamp{};
+    }
+    if (text.stampState < 0) return false;
+    stampTarget().blendText(text.stamp, baselineStart, ToQColor(textColor_).rgb(), stampClip());
+    return true;
+}
+
+// Draws the glyphs of a prepared text from the start of its baseline. False when the text
+// must go through drawText instead: not shaped ahead, a device other than the raster engine,
+// or a painter that transforms.
+bool QPainterContext::drawPreparedText(QPoint baselineStart, const PreparedText& text) {
+    if (!text.shaped || !rasterEngine_ || painter_.combinedTransform().type() != QTransform::TxNone)
+        return false;
+    painter_.setPen(ToQColor(textColor_));
+    for (const QGlyphRun& run : text.runs) painter_.drawGlyphRun(baselineStart, run);
+    return true;
 }
 
 void QPainterContext::textOut(Point p, std::string_view text) {
     if (!ready() || text.empty()) return;
-    const QString qs = ToQString(text);
-    const QFont& f = qfont();
-    QFontMetrics fm(f, painter_.device());
-    const int width = fm.horizontalAdvance(qs);
-    const int height = fm.ascent() + fm.descent();
+    PreparedFont& pf = prepared();
+    PreparedText* kept = pf.text(text);
+    const QString qs = kept != nullptr ? QString() : ToQString(text);
+    const int width = kept != nullptr ? kept->width : pf.metrics().horizontalAdvance(qs);
+    const int ascent = pf.ascent();
+    const int height = ascent + pf.descent();
 
     // The text box relative to the reference point.
     int left = 0;
@@ -317,19 +544,30 @@ void QPainterContext::textOut(Point p, std::string_view text) {
     int top = 0;
     unsigned vertical = textAlign_ & text_align::kVerticalMask;
     if (vertical == text_align::kBaseline)
-        top = -fm.ascent();
+        top = -ascent;
     else if (vertical == text_align::kBottom)
         top = -height;
 
-    painter_.save();
     useCopy();
-    painter_.translate(toDevice(p));
+    const QPoint at = toDevice(p);
+    if (font_.escapement == 0 && kept != nullptr) {
+        const QRect box(at.x() + left, at.y() + top, width, height);
+        const Brush background{BrushStyle::Solid, bkColor_};
+        if (bkMode_ == BkMode::Opaque && !stampFill(box, background))
+            painter_.fillRect(box, ToQColor(bkColor_));
+        const QPoint baselineStart(at.x() + left, at.y() + top + ascent);
+        if (stampText(baselineStart, *kept)) return;
+        if (drawPreparedText(baselineStart, *kept)) return;
+    }
+
+    painter_.save();
+    painter_.translate(at);
     if (font_.escapement != 0) painter_.rotate(-font_.escapement / 10.0);
-    if (bkMode_ == BkMode::Opaque)
+    if (bkMode_ == BkMode::Opaque && (font_.escapement != 0 || kept == nullptr))
         painter_.fillRect(QRect(left, top, width, height), ToQColor(bkColor_));
-    painter_.setFont(f);
+    painter_.setFont(pf.font());
     painter_.setPen(ToQColor(textColor_));
-    painter_.drawText(QPoint(left, top + fm.ascent()), qs);
+    painter_.drawText(QPoint(left, top + ascent), kept != nullptr ? ToQString(text) : qs);
     painter_.restore();
 }
 

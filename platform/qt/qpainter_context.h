@@ -10,17 +10,24 @@
 // raster operations (PDF, SVG, printers) draw those shapes in the pen and brush colours.
 // As on the classic interface the raster operation applies to lines and shapes, not to
 // text or fillRect.
-#include <QFont>
 #include <QPainter>
+#include <QPen>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
 #include "platform/drawing_context.h"
+#include "platform/qt/qt_raster_stamps.h"
 
 class QImage;
 class QPainterPath;
+class QPolygon;
 
 namespace korvane::platform::qt {
+
+class PreparedFont;
+struct PreparedText;
 
 class QPainterContext : public DrawingContext {
   public:
@@ -33,7 +40,7 @@ class QPainterContext : public DrawingContext {
 
     DeviceCaps caps() const override { return caps_; }
 
-    void selectPen(const Pen& pen) override { pen_ = pen; }
+    void selectPen(const Pen& pen) override;
     void selectBrush(const Brush& brush) override { brush_ = brush; }
     void selectFont(const Font& font) override;
     Pen pen() const override { return pen_; }
@@ -51,6 +58,10 @@ class QPainterContext : public DrawingContext {
     void setClipRect(std::optional<Rect> rect) override;
     void setWindowOrigin(Point origin) override { origin_ = origin; }
     Point windowOrigin() const override { return origin_; }
+
+    // Stamping (qt_raster_stamps.h) is on by default on RGB32 images; off, every primitive goes
+    // through QPainter. The pixels are the same either way.
+    void setStampsEnabled(bool enabled) { stampsEnabled_ = enabled; }
 
     void moveTo(Point p) override { current_ = p; }
     void lineTo(Point p) override;
@@ -70,12 +81,43 @@ class QPainterContext : public DrawingContext {
     QPoint toDevice(Point p) const { return QPoint(p.x - origin_.x, p.y - origin_.y); }
     // The bounding rectangle of a shape in device units, ordered, or nullopt when empty.
     std::optional<QRect> deviceBox(const Rect& r) const;
-    const QFont& qfont();
+    PreparedFont& prepared();
+    const QPen& qpen();
+    // Thin pens go to QPainter's line and polygon calls, which give the same pixels as their
+    // paths; wider pens are stroked as paths, whose joins those calls draw differently.
+    bool thinPen() const { return pen_.width <= 1; }
     void useRasterOp();
     void useCopy();
     void fillWith(const QPainterPath& area, const Brush& brush);
+    void fillRectWith(const QRect& area, const Brush& brush);
+    void fillPolygonWith(const QPolygon& area, const Brush& brush);
+    void beginStroke();
+    void endStroke();
     void stroke(const QPainterPath& outline);
     void fillAndStroke(const QPainterPath& shape);
+    bool drawPreparedText(QPoint baselineStart, const PreparedText& text);
+    // Stamping: the image to write into now, or nullptr when this primitive must go through
+    // QPainter (another device, a transformed painter, an unknown clip, a raster operation).
+    QImage* stampImage(bool forText) const;
+    StampTarget stampTarget() const { return StampTarget(bits_, bytesPerLine_); }
+    // The device rectangle drawing may touch: the clip within the image.
+    QRect stampClip() const { return stampClip_; }
+    void updateStampClip();
+    ShapeStampMemo& memo();
+    // Whether a shape stamp at `origin` (device) lies wholly inside the clip, a pixel to spare.
+    bool stampFits(const ShapeStamp& stamp, QPoint origin) const;
+    bool solidThinPen() const { return pen_.style == PenStyle::Solid && thinPen(); }
+    // Fills and outlines that stamps can stand for: solid or none.
+    bool stampableFillAndPen() const {
+        return brush_.style != BrushStyle::Hatched &&
+               (pen_.style == PenStyle::Solid || pen_.style == PenStyle::Null);
+    }
+    bool stampLine(QPoint from, QPoint to);
+    bool stampPolygon(std::span<const Point> points);
+    bool stampEllipse(const QRect& box);
+    bool stampRectangleOutline(const QRect& box);
+    bool stampFill(const QRect& area, const Brush& brush);
+    bool stampText(QPoint baselineStart, PreparedText& text);
 
     QPainter& painter_;
     DeviceCaps caps_;
@@ -83,7 +125,25 @@ class QPainterContext : public DrawingContext {
     Pen pen_;
     Brush brush_;
     Font font_;
-    std::optional<QFont> qfont_;
+    // The selected font made ready (shared with other passes); null until it is needed.
+    std::shared_ptr<PreparedFont> prepared_;
+    struct RecentFont {
+        Font font;
+        std::shared_ptr<PreparedFont> prepared;
+    };
+    std::array<RecentFont, 4> recentFonts_;  // the fonts made ready last
+    std::size_t nextRecentFont_ = 0;
+    std::optional<QPen> qpen_;   // the selected pen as Qt draws it; empty until needed
+    bool rasterEngine_ = false;  // glyphs may be drawn from the prepared fonts
+    QImage* image_ = nullptr;    // the RGB32 image painted on, for stamping
+    uchar* bits_ = nullptr;      // its pixels, as the painter paints them
+    qsizetype bytesPerLine_ = 0;
+    bool stampsEnabled_ = true;
+    std::optional<QRect> clip_;             // the clip set through setClipRect (device units)
+    bool clipKnown_ = true;                 // false while the painter keeps a clip of its caller
+    QRect stampClip_;                       // the clip within the image (when image_ is set)
+    QRect stampInside_;                     // the same a pixel smaller on every side
+    std::unique_ptr<ShapeStampMemo> memo_;  // made with the first stamp
     Color textColor_ = kBlack;
     Color bkColor_ = kWhite;
     BkMode bkMode_ = BkMode::Opaque;
