@@ -1,9 +1,11 @@
 #include "drawing/graffont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,6 @@ namespace {
 constexpr int kFontsMemoryMessage = 54;
 constexpr int kScreenFontsMemoryMessage = 55;
 constexpr int kPrinterFontsMemoryMessage = 56;
-constexpr double kInchesPerMillimetre = 0.03937007874015748;
 
 std::int16_t ToInt16(long long v) {
     return static_cast<std::int16_t>(std::clamp<long long>(
@@ -179,17 +180,30 @@ int FontList(AppState& app) {
 
 void GetPrinterSize(AppState& app) {
     OutputDevice& dev = app.device;
-    platform::FontEnumerator* fonts = app.sys.fonts;
-    std::unique_ptr<platform::FontInfoContext> dc;
-    if (fonts != nullptr) dc = fonts->open(platform::FontDevice::Printer, app.env.CurPrinter);
-    const platform::DeviceCaps caps = dc ? dc->caps() : platform::DeviceCaps{};
-    if (dc && caps.horzSizeMM > 0 && caps.vertSizeMM > 0) {
-        dev.xptr_inch = caps.horzSizeMM * kInchesPerMillimetre;
-        dev.yptr_inch = caps.vertSizeMM * kInchesPerMillimetre;
-    } else {
-        dev.xptr_inch = 11.0;
-        dev.yptr_inch = 8.5;
+    std::optional<platform::PrintableArea> area;
+    if (app.sys.printers != nullptr) area = app.sys.printers->printableArea(app.env.CurPrinter);
+    const auto usable = [](double inches) { return std::isfinite(inches) && inches > 0.0; };
+    if (area && usable(area->widthInches) && usable(area->heightInches)) {
+        dev.xptr_inch = area->widthInches;
+        dev.yptr_inch = area->heightInches;
+        return;
     }
+    const bool landscape = app.format.xuser_inch > app.format.yuser_inch;
+    dev.xptr_inch = landscape ? kLetterPrintableLong : kLetterPrintableShort;
+    dev.yptr_inch = landscape ? kLetterPrintableShort : kLetterPrintableLong;
+}
+
+bool BuildFontCatalogues(AppState& app) {
+    const std::int16_t keep = app.device.hdctyp;
+    app.device.hdctyp = kOutScreen;
+    FontList(app);
+    bool tooMany = app.objects.bTooManyFonts;
+    GetPrinterSize(app);
+    app.device.hdctyp = kOutPrinter;
+    FontList(app);
+    tooMany = tooMany || app.objects.bTooManyFonts;
+    app.device.hdctyp = keep;
+    return tooMany;
 }
 
 }  // namespace korvane

@@ -16,9 +16,21 @@ struct AppState;
 // catalogue stays empty and the result is 0.
 int FontList(AppState& app);
 
-// The printable size of the current printer in inches (xptr_inch, yptr_inch); 11 x 8.5 when
-// no printer can be opened.
+// Letter paper less quarter-inch margins: the printable area taken when there is no printer.
+inline constexpr double kLetterPrintableLong = 10.5;
+inline constexpr double kLetterPrintableShort = 8.0;
+
+// The printable size of the current printer in inches (xptr_inch, yptr_inch), against which
+// the screen decides whether the page is shown at full size or at 95 percent: the printable
+// area the printer service gives for CurPrinter (empty: the default printer). Without a
+// printer service, without such a printer or with an area that is not a size above 0, the
+// printable area of letter paper is taken, turned like the chart's paper (landscape when the
+// paper is wider than high).
 void GetPrinterSize(AppState& app);
+
+// The font catalogues of the start-up: the screen's, the printer's printable size
+// (GetPrinterSize), then the printer's. True when either had too many fonts.
+bool BuildFontCatalogues(AppState& app);
 
 // Whether a reported font type is a raster type: non-zero and other than 2, 4 and 6.
 bool IsRasterFontType(int type);

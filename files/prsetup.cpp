@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "drawing/graffont.h"
-#include "drawing/printer_area.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
@@ -99,7 +98,7 @@ void PrinterFontsChanged(AppState& app) {
     app.device.hdctyp = kOutPrinter;
     FontList(app);
     app.device.hdctyp = keep;
-    ReadPrintableArea(app);
+    GetPrinterSize(app);
 }
 
 std::optional<platform::PrinterEntry> PRSETUPDIALOG::selected(platform::DialogContext& dlg) {

@@ -1,5 +1,5 @@
 // The font catalogues of screen and printer: faces, raster sizes, the standard sizes of
-// scalable faces, the limits of 40 faces and of the size block, and the printer's page size.
+// scalable faces, the limits of 40 faces and of the size block, and the order of the start-up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "drawing/font.h"
 #include "drawing/graffont.h"
 #include "objects_fixture.h"
+#include "platform/testing/test_printer_info.h"
 
 namespace korvane::objects_test {
 namespace {
@@ -178,15 +179,29 @@ TEST_F(CatalogueTest, NoDeviceAtAllLeavesAnEmptyCatalogue) {
     EXPECT_EQ(DoFont(app, "Roman", 0, 12, 0), StockSystemFont());
 }
 
-TEST_F(CatalogueTest, PrinterPageSizeInInches) {
-    GetPrinterSize(app);  // letter paper, 216 x 279 mm
-    EXPECT_NEAR(app.device.xptr_inch, 8.504, 0.001);
-    EXPECT_NEAR(app.device.yptr_inch, 10.984, 0.001);
+TEST_F(CatalogueTest, StartUpListsTheScreenTakesThePrintableAreaAndListsThePrinter) {
+    platform::testing::TestPrinterInfo printers;
+    printers.area = platform::PrintableArea{8.0, 10.5};
+    tp.services.printers = &printers;
+    app.env.CurPrinter = "Office Laser";
+    tp.fonts.opened.clear();
+    EXPECT_FALSE(BuildFontCatalogues(app));
+    ASSERT_EQ(tp.fonts.opened.size(), 2u);
+    EXPECT_EQ(tp.fonts.opened[0].device, FontDevice::Screen);
+    EXPECT_EQ(tp.fonts.opened[1].device, FontDevice::Printer);
+    EXPECT_EQ(printers.asked, std::vector<std::string>{"Office Laser"});
+    EXPECT_EQ(app.device.xptr_inch, 8.0);
+    EXPECT_EQ(app.device.yptr_inch, 10.5);
+    EXPECT_EQ(app.objects.fonts_prt.ly, 300);
+    EXPECT_EQ(app.device.hdctyp, kOutScreen);
 
-    tp.fonts.printerAvailable = false;
-    GetPrinterSize(app);
-    EXPECT_EQ(app.device.xptr_inch, 11.0);
-    EXPECT_EQ(app.device.yptr_inch, 8.5);
+    // Too many printer sizes are reported; the screen's catalogue is whole.
+    std::vector<int> points;
+    for (int p = 1; p <= 6000; ++p) points.push_back(p);
+    tp.fonts.printerCaps.logPixelsY = 72;
+    tp.fonts.printerFaces = {{"Huge", kRasterFontType, points}};
+    EXPECT_TRUE(BuildFontCatalogues(app));
+    EXPECT_EQ(app.objects.fonts_scr.nfaces, 7);
 }
 
 }  // namespace

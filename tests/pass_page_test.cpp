@@ -3,8 +3,8 @@
 // and the pass's refusals.
 #include <gtest/gtest.h>
 
+#include "drawing/graffont.h"
 #include "drawing/outdev.h"
-#include "drawing/printer_area.h"
 #include "pass_fixture.h"
 #include "platform/testing/test_printer_info.h"
 #include "timescale/date.h"
@@ -200,19 +200,19 @@ TEST_F(PassTest, PrintableAreaComesFromThePrinterOrFromLetterPaper) {
     printers.area = platform::PrintableArea{7.9, 10.4};
     tp.services.printers = &printers;
     app.env.CurPrinter = "Office Laser";
-    ReadPrintableArea(app);
+    GetPrinterSize(app);
     EXPECT_EQ(app.device.xptr_inch, 7.9);
     EXPECT_EQ(app.device.yptr_inch, 10.4);
     EXPECT_EQ(printers.asked, (std::vector<std::string>{"Office Laser"}));
 
     printers.area.reset();  // no printer installed: letter, turned like the paper
-    ReadPrintableArea(app);
+    GetPrinterSize(app);
     EXPECT_EQ(app.device.xptr_inch, 10.5);
     EXPECT_EQ(app.device.yptr_inch, 8.0);
     app.format.xuser_inch = 8.5;
     app.format.yuser_inch = 11.0;
     tp.services.printers = nullptr;
-    ReadPrintableArea(app);
+    GetPrinterSize(app);
     EXPECT_EQ(app.device.xptr_inch, 8.0);
     EXPECT_EQ(app.device.yptr_inch, 10.5);
 }
