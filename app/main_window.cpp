@@ -16,13 +16,16 @@
 
 #include "chart_edit.h"
 #include "chart_view.h"
+#include "drawing/graffont.h"
 #include "drawing/makeobjs.h"
 #include "files/files.h"
 #include "modal_dialog_host.h"
 #include "moving_window.h"
 #include "platform/qt/qt_dialog_host.h"
+#include "platform/qt/qt_font_enumerator.h"
 #include "platform/qt/qt_menu_bar.h"
 #include "platform/qt/qt_message_boxes.h"
+#include "platform/qt/qt_printer_info.h"
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_services.h"
 #include "resources/main_menu.h"
@@ -83,6 +86,8 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // The screen's per-colour pens and brushes, and the zoom "Actual" with its check mark.
     hooks.makeScreenPens = [](AppState& app) { MakeScreenPens(app); };
     hooks.viewSet = [](AppState& app, int item) { ViewSet(app, item); };
+    // The screen's and the printer's font catalogues, and the printer's printable size.
+    hooks.buildFontCatalogues = [](AppState& app) { return BuildFontCatalogues(app); };
     // The save questions' Yes saves through the file commands.
     setChartSaver(std::make_unique<FileCommandSaver>());
     created_ = CreateKvnWindow(*state_, setup.commandLine,
@@ -133,7 +138,11 @@ void KorvaneMainWindow::createBackends() {
     // Printing, and what the chart asks of printers outside a job.
     printing_ = std::make_unique<platform::qt::QtPrinting>(this);
     services_.printing = printing_.get();
-    services_.printers = printing_.get();
+    printerInfo_ = std::make_unique<platform::qt::QtPrinterInfo>(*printing_);
+    services_.printers = printerInfo_.get();
+    // The installed fonts, from which the font catalogues of screen and printer are built.
+    fonts_ = std::make_unique<platform::qt::QtFontEnumerator>();
+    services_.fonts = fonts_.get();
     // The client area as a bitmap, and the page as SVG and PNG beside the clipboard metafile.
     capture_ = std::make_unique<platform::qt::QtWindowCapture>(chartView_->clientArea());
     pictures_ = std::make_unique<platform::qt::QtPictureRenderer>();

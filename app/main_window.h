@@ -23,10 +23,12 @@ class QtClipboard;
 class QtClock;
 class QtCursors;
 class QtDialogHost;
+class QtFontEnumerator;
 class QtHelpViewer;
 class QtLauncher;
 class QtLocale;
 class QtPrinting;
+class QtPrinterInfo;
 class QtMenuBar;
 class QtMessageBoxes;
 class SettingsWatcher;
@@ -118,6 +120,10 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     std::unique_ptr<platform::qt::QtClock> clock_;
     std::unique_ptr<platform::qt::QtLocale> locale_;
     std::unique_ptr<platform::qt::QtPrinting> printing_;  // printers and print jobs
+
+    // The printable areas of printers, and the installed fonts.
+    std::unique_ptr<platform::qt::QtPrinterInfo> printerInfo_;
+    std::unique_ptr<platform::qt::QtFontEnumerator> fonts_;
     platform::Services services_;
     std::unique_ptr<AppState> state_;
     std::unique_ptr<ChartSaver> saver_;

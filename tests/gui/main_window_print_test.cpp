@@ -70,7 +70,11 @@ TEST(MainWindowPrint, PrintFromTheFileMenuWritesThePagesAskedFor) {
     app.env.CurPort = std::string(platform::kPdfPrinterPort);
     auto* printing = dynamic_cast<platform::qt::QtPrinting*>(window->services().printing);
     ASSERT_NE(printing, nullptr);
-    ASSERT_EQ(window->services().printers, printing);
+    // Printable areas are the printing service's, as that printer is set up.
+    ASSERT_NE(window->services().printers, nullptr);
+    const std::string pdfPrinter(platform::kPdfPrinterName);
+    EXPECT_EQ(window->services().printers->printableArea(pdfPrinter),
+              printing->printableArea(pdfPrinter));
     const std::string pdf = dir.filePath("menu.pdf").toStdString();
     printing->askPdfFile = [&](const std::string&) { return pdf; };
 
