@@ -504,13 +504,9 @@ bool QPainterContext::stampFill(const QRect& area, const Brush& brush) {
 
 bool QPainterContext::stampText(QPoint baselineStart, PreparedText& text) {
     if (!text.shaped || stampImage(true) == nullptr) return false;
-    if (text.stampState == 0) {
-        text.stamp = MakeTextStamp(text.runs);
-        text.stampState = TextStampMatchesQt(text.stamp, text.runs) ? 1 : -1;
-        if (text.stampState < 0) text.stamp = TextStamp{};
-    }
-    if (text.stampState < 0) return false;
-    stampTarget().blendText(text.stamp, baselineStart, ToQColor(textColor_).rgb(), stampClip());
+    const TextStamp* stamp = prepared().stamp(text);
+    if (stamp == nullptr) return false;
+    stampTarget().blendText(*stamp, baselineStart, ToQColor(textColor_).rgb(), stampClip());
     return true;
 }
 

@@ -20,6 +20,9 @@ namespace {
 // Bounds that keep the caches small whatever a chart holds: past them a cache starts again.
 constexpr std::size_t kMaxKeptTexts = 8192;
 constexpr std::size_t kMaxKeptFonts = 256;
+// The memory that the text stamps of all fonts may take together.
+constexpr std::size_t kMaxStampBytes = std::size_t{32} << 20;
+std::size_t stampBytesInAll = 0;
 
 // Texts kept here are short: comparing them in place beats calling out to compare them.
 bool SameShortText(const std::string& kept, std::string_view text) {
@@ -57,6 +60,7 @@ class PreparedFontCache {
             clearRegistered_ = true;
         }
         auto made = std::make_shared<PreparedFont>(ToQFont(font, logPixelsY), device);
+        made->keptForLater = true;
         fonts_.emplace(std::move(key), made);
         return made;
     }
@@ -91,8 +95,35 @@ PreparedFont::PreparedFont(const QFont& font, const QPaintDevice* device)
       ascent_(metrics_.ascent()),
       descent_(metrics_.descent()) {}
 
+PreparedFont::~PreparedFont() {
+    forgetTexts();
+}
+
+void PreparedFont::forgetTexts() {
+    texts_.clear();
+    recent_ = {};
+    if (stampBytes_ != 0) stampBytesInAll -= stampBytes_;  // only kept fonts hold stamps
+    stampBytes_ = 0;
+}
+
+const TextStamp* PreparedFont::stamp(PreparedText& text) {
+    if (text.stampState == 0) {
+        text.stampState = -1;
+        if (!keptForLater || !text.shaped || stampBytesInAll >= kMaxStampBytes) return nullptr;
+        TextStamp made = MakeTextStamp(text.runs);
+        if (!TextStampMatchesQt(made, text.runs)) return nullptr;
+        std::size_t bytes = 0;
+        for (const GlyphCoverage& g : made.glyphs) bytes += g.coverage.size();
+        text.stamp = std::move(made);
+        text.stampState = 1;
+        stampBytes_ += bytes;
+        stampBytesInAll += bytes;
+    }
+    return text.stampState > 0 ? &text.stamp : nullptr;
+}
+
 int PreparedFont::width(std::string_view text) {
-    if (const PreparedText* kept = this->text(text)) return kept->width;
+    if (const PreparedText* prepared = this->text(text)) return prepared->width;
     return metrics_.horizontalAdvance(ToQString(text));
 }
 
@@ -102,10 +133,7 @@ PreparedText* PreparedFont::text(std::string_view text) {
         if (r.text != nullptr && SameShortText(*r.text, text)) return r.prepared;
     auto it = texts_.find(text);
     if (it == texts_.end()) {
-        if (texts_.size() >= kMaxKeptTexts) {
-            texts_.clear();
-            recent_ = {};
-        }
+        if (texts_.size() >= kMaxKeptTexts) forgetTexts();
         it = texts_.emplace(std::string(text), prepare(ToQString(text))).first;
     }
     // The map's entries stay where they are until it is cleared.

@@ -34,16 +34,22 @@ struct PreparedText {
     int width = 0;
     bool shaped = false;
     QList<QGlyphRun> runs;
-    // The glyphs' pixels for stamping (qt_raster_stamps.h), made the first time the text is
-    // drawn on an image: 0 not yet tried, 1 made, -1 the text cannot be stamped.
+    // The glyphs' pixels for stamping (PreparedFont::stamp): 0 not yet tried, 1 made, -1 not
+    // stamped.
     int stampState = 0;
     TextStamp stamp;
 };
 
 class PreparedFont {
   public:
+    // Set for the fonts the cache keeps: only they keep stamps.
+    bool keptForLater = false;
+
     // `device` is the device the font measures for (its resolution); may be null.
     PreparedFont(const QFont& font, const QPaintDevice* device);
+    ~PreparedFont();
+    PreparedFont(const PreparedFont&) = delete;
+    PreparedFont& operator=(const PreparedFont&) = delete;
 
     const QFont& font() const { return font_; }
     const QFontMetrics& metrics() const { return metrics_; }
@@ -55,6 +61,10 @@ class PreparedFont {
     // The prepared form of a short text; nullptr for a text too long to keep, which the
     // caller measures and draws itself.
     PreparedText* text(std::string_view text);
+    // The stamp of a text of this font (qt_raster_stamps.h), made the first time it is asked
+    // for; nullptr when the text is not stamped: it cannot be, its font is not kept for later
+    // passes, or the stamps of all fonts already take their share of memory.
+    const TextStamp* stamp(PreparedText& text);
 
     // Texts longer than this are neither kept nor shaped ahead.
     static constexpr std::size_t kMaxKeptChars = 64;
@@ -67,6 +77,7 @@ class PreparedFont {
         }
     };
     PreparedText prepare(const QString& text) const;
+    void forgetTexts();
 
     // The texts asked for last: a chart asks for the same text several times in a row
     // (measured, then drawn), and for the same few texts in turn.
@@ -81,6 +92,7 @@ class PreparedFont {
     int ascent_ = 0;
     int descent_ = 0;
     std::unordered_map<std::string, PreparedText, TextHash, std::equal_to<>> texts_;
+    std::size_t stampBytes_ = 0;  // the coverage its texts' stamps hold
     std::array<Recent, kRecent> recent_{};
     std::size_t nextRecent_ = 0;
 };

@@ -26,7 +26,7 @@ constexpr int kMaxStampSide = 256;
 // A straight line across or down is a single row or column of pixels, kept at any length
 // up to this.
 constexpr int kMaxStampedStraightLine = 8192;
-constexpr std::size_t kMaxKeptShapes = 16384;
+constexpr std::size_t kMaxKeptShapes = 4096;
 // Room around a shape in its scratch image, so that Qt never has to cut it there.
 constexpr int kScratchMargin = 4;
 
