@@ -177,11 +177,16 @@ void QPainterContext::setClipRect(std::optional<Rect> rect) {
     updateStampClip();
 }
 
+// The painter maps logical to device pixels one to one: no transformation of its own, and a
+// device of one pixel per pixel (no high-density scaling).
+bool QPainterContext::untransformed() const {
+    return painter_.deviceTransform().type() == QTransform::TxNone;
+}
+
 QImage* QPainterContext::stampImage(bool forText) const {
     if (image_ == nullptr || !stampsEnabled_ || !clipKnown_) return nullptr;
     if (!forText && hasRasterOps_ && rop_ != RasterOp::CopyPen) return nullptr;
-    if (painter_.worldTransform().type() != QTransform::TxNone || painter_.viewTransformEnabled())
-        return nullptr;
+    if (!untransformed()) return nullptr;
     // Written behind the painter's back, the image must be the one it paints on.
     if (!image_->isDetached() || image_->constBits() != bits_) return nullptr;
     return image_;
@@ -514,8 +519,7 @@ bool QPainterContext::stampText(QPoint baselineStart, PreparedText& text) {
 // must go through drawText instead: not shaped ahead, a device other than the raster engine,
 // or a painter that transforms.
 bool QPainterContext::drawPreparedText(QPoint baselineStart, const PreparedText& text) {
-    if (!text.shaped || !rasterEngine_ || painter_.combinedTransform().type() != QTransform::TxNone)
-        return false;
+    if (!text.shaped || !rasterEngine_ || !untransformed()) return false;
     painter_.setPen(ToQColor(textColor_));
     for (const QGlyphRun& run : text.runs) painter_.drawGlyphRun(baselineStart, run);
     return true;

@@ -10,6 +10,12 @@
 // raster operations (PDF, SVG, printers) draw those shapes in the pen and brush colours.
 // As on the classic interface the raster operation applies to lines and shapes, not to
 // text or fillRect.
+//
+// A chart page draws tens of thousands of small primitives, so the context does as little
+// per primitive as it can without changing a pixel: fonts and short texts are made ready once
+// for every pass (qt_prepared_fonts.h), and on RGB32 images painted one to one the common
+// shapes and texts are stamped from the pixels Qt gave them the first time
+// (qt_raster_stamps.h); the rest goes through QPainter.
 #include <QPainter>
 #include <QPen>
 #include <array>
@@ -95,6 +101,7 @@ class QPainterContext : public DrawingContext {
     void endStroke();
     void stroke(const QPainterPath& outline);
     void fillAndStroke(const QPainterPath& shape);
+    bool untransformed() const;
     bool drawPreparedText(QPoint baselineStart, const PreparedText& text);
     // Stamping: the image to write into now, or nullptr when this primitive must go through
     // QPainter (another device, a transformed painter, an unknown clip, a raster operation).

@@ -45,19 +45,19 @@ constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 
 // Draws `scene` on an image twice, with stamps and without, and tells how many pixels differ.
-int DifferingPixels(const std::function<void(DrawingContext&)>& scene, int width = kWidth,
-                    int height = kHeight) {
-    QImage stamped(width, height, QImage::Format_RGB32);
-    QImage byQt(width, height, QImage::Format_RGB32);
+int DifferingPixels(const std::function<void(DrawingContext&)>& scene, qreal pixelRatio = 1.0) {
+    QImage stamped(kWidth, kHeight, QImage::Format_RGB32);
+    QImage byQt(kWidth, kHeight, QImage::Format_RGB32);
     for (QImage* image : {&stamped, &byQt}) {
+        image->setDevicePixelRatio(pixelRatio);
         image->fill(QColor(250, 245, 230));
         std::unique_ptr<DrawingContext> dc = platform::qt::MakeImageContext(*image, 96);
         dynamic_cast<platform::qt::QPainterContext&>(*dc).setStampsEnabled(image == &stamped);
         scene(*dc);
     }
     int differing = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) differing += stamped.pixel(x, y) != byQt.pixel(x, y);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) differing += stamped.pixel(x, y) != byQt.pixel(x, y);
     return differing;
 }
 
@@ -179,6 +179,11 @@ TEST(RasterStampsTest, ClipsScrollingAndInvertingOperationsComeOutAsQtDrawsThem)
                   scene.draw(dc, 200);
               }),
               0);
+}
+
+TEST(RasterStampsTest, HighDensityImagesComeOutAsQtDrawsThem) {
+    // Two image pixels to a pixel of the drawing: Qt scales, so nothing is stamped.
+    EXPECT_EQ(DifferingPixels([](DrawingContext& dc) { RandomScene(21).draw(dc, 300); }, 2.0), 0);
 }
 
 TEST(RasterStampsTest, OverlappingGlyphsBlendAsQtBlendsThem) {
