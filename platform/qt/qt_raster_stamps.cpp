@@ -8,7 +8,7 @@
 #include <QThread>
 #include <algorithm>
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 #include <array>
 #include <atomic>
@@ -208,6 +208,58 @@ void Blend4(QRgb* dst, const std::uint8_t* coverage, __m128i text16) {
                       ByteMul16(_mm_unpackhi_epi8(below, zero), _mm_sub_epi16(full, c23)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(lo, hi));
 }
+
+#if defined(__x86_64__)
+// Eight pixels at a time where the processor has AVX2: the same arithmetic as Blend.
+__attribute__((target("avx2"))) __m256i ByteMul16x16(__m256i values, __m256i weights) {
+    __m256i t = _mm256_mullo_epi16(values, weights);
+    t = _mm256_add_epi16(t, _mm256_srli_epi16(t, 8));
+    t = _mm256_add_epi16(t, _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(t, 8);
+}
+
+// Blends `count` pixels of a row from dst on; returns how many it blended (a multiple of 8).
+__attribute__((target("avx2"))) int BlendRowAvx2(QRgb* dst, const std::uint8_t* coverage, int count,
+                                                 QRgb colour) {
+    const __m256i text16 = _mm256_cvtepu8_epi16(_mm_set1_epi32(static_cast<int>(colour)));
+    const __m256i full = _mm256_set1_epi16(255);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, coverage + x, sizeof eight);
+        if (eight == 0) continue;  // nothing covered: the pixels stay as they are
+        // Each pixel's coverage over its four channels, four pixels to a register.
+        const __m128i twice = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(eight)),
+                                                _mm_cvtsi64_si128(static_cast<long long>(eight)));
+        const __m256i w0 = _mm256_cvtepu8_epi16(_mm_unpacklo_epi16(twice, twice));
+        const __m256i w1 = _mm256_cvtepu8_epi16(_mm_unpackhi_epi16(twice, twice));
+        auto* p = reinterpret_cast<__m128i*>(dst + x);
+        const __m256i b0 = _mm256_cvtepu8_epi16(_mm_loadu_si128(p));
+        const __m256i b1 = _mm256_cvtepu8_epi16(_mm_loadu_si128(p + 1));
+        const __m256i r0 = _mm256_add_epi16(ByteMul16x16(text16, w0),
+                                            ByteMul16x16(b0, _mm256_sub_epi16(full, w0)));
+        const __m256i r1 = _mm256_add_epi16(ByteMul16x16(text16, w1),
+                                            ByteMul16x16(b1, _mm256_sub_epi16(full, w1)));
+        // Packing works lane by lane: put the four pairs of pixels back in their order.
+        const __m256i packed =
+            _mm256_permute4x64_epi64(_mm256_packus_epi16(r0, r1), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), packed);
+    }
+    return x;
+}
+
+bool HasAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#else
+bool HasAvx2() {
+    return false;
+}
+int BlendRowAvx2(QRgb*, const std::uint8_t*, int, QRgb) {
+    return 0;
+}
+#endif
 #endif
 
 QRect GlyphBounds(const QList<QGlyphRun>& runs) {
@@ -557,6 +609,11 @@ void StampTarget::blendText(const TextStamp& stamp, QPoint baselineStart, QRgb c
             int x = area.left();
             const int end = area.right() + 1;
 #if defined(__SSE2__)
+            if (HasAvx2()) {
+                const int done = BlendRowAvx2(line + x, coverage, end - x, colour);
+                x += done;
+                coverage += done;
+            }
             for (; x + 4 <= end; x += 4, coverage += 4) Blend4(line + x, coverage, text16);
 #endif
             // No coverage leaves a pixel as it is; full coverage gives the colour itself.
