@@ -7,15 +7,15 @@
 #include <QPolygon>
 #include <QThread>
 #include <algorithm>
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace korvane::platform::qt {
 
