@@ -61,8 +61,7 @@ DialogTemplate BuildFontDialog(const char* name, const char* caption, bool withS
     AddStyleColumn(t, styleLeft, true);
     if (withReset) {
         t.controls.push_back(Check(kReset, "Reset to", Rect{styleLeft, 92, styleLeft + 44, 102}));
-        t.controls.push_back(
-            Label("Default", Rect{styleLeft + 12, 102, styleLeft + 60, 110}, 0));
+        t.controls.push_back(Label("Default", Rect{styleLeft + 12, 102, styleLeft + 60, 110}, 0));
     }
     dialog_builder::AddOkCancel(t, 112, kOk, kCancel);
     return t;
@@ -73,8 +72,7 @@ DialogTemplate BuildFontDialog(const char* name, const char* caption, bool withS
 DialogTemplate BuildSizeDialog(const char* name, const char* caption, bool withColour) {
     using namespace fontset_dialog;
     DialogTemplate t{name, caption, {180, 132}, {}};
-    t.controls.push_back(
-        {kFaceLabel, ControlKind::Static, "", Rect{6, 6, 100, 14}, 0, 0});
+    t.controls.push_back({kFaceLabel, ControlKind::Static, "", Rect{6, 6, 100, 14}, 0, 0});
     t.controls.push_back(Label("Point Size", Rect{6, 18, 60, 26}, 0));
     t.controls.push_back(List(kSizeList, Rect{6, 28, 60, 106}));
     AddStyleColumn(t, 100, withColour);

@@ -10,8 +10,8 @@ namespace korvane {
 // Control numbers of "FONTSET", "DEFTEXT", "DEFTEXT2", "SIZESET" and "SIZESET2".
 namespace fontset_dialog {
 inline constexpr int kFaceList = 1601;
-inline constexpr int kSizeList = 1602;   // absent in "DEFTEXT2"
-inline constexpr int kColour = 1609;     // absent in "SIZESET2"
+inline constexpr int kSizeList = 1602;  // absent in "DEFTEXT2"
+inline constexpr int kColour = 1609;    // absent in "SIZESET2"
 inline constexpr int kBold = 1604;
 inline constexpr int kItalic = 1603;
 inline constexpr int kUnderline = 1611;

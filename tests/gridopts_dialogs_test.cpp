@@ -32,7 +32,7 @@ class GridDialogsTest : public PassTest {
     }
     LineRec& L(int line) { return Line(app.stores, line); }
     static std::vector<std::int16_t> GridOf(const LineRec& r) {
-        return {r.LineGrid_Type,  r.LineGrid_Color,    r.LineGrid_Graph,
+        return {r.LineGrid_Type, r.LineGrid_Color,   r.LineGrid_Graph,
                 r.LineGrid_Desc, r.LineGrid_OptCol1, r.LineGrid_OptCol2};
     }
 };
@@ -108,7 +108,12 @@ TEST_F(GridDialogsTest, VerticalCheckBoxesSwitchAtOnceAndCancelPutsThemBack) {
     f.bVertFYearly = 1;
     f.VertYearly_Freq = 2;
     int yearlyShown = -1;
-    Expect("VERTGRID").click(1501).readChecked(1501, &yearlyShown).click(1503).type(1509, "7").click(1507);
+    Expect("VERTGRID")
+        .click(1501)
+        .readChecked(1501, &yearlyShown)
+        .click(1503)
+        .type(1509, "7")
+        .click(1507);
     EXPECT_EQ(RunVertGridDialog(app), 0);
     EXPECT_EQ(yearlyShown, 1);
     EXPECT_EQ(f.bVertYearly, 0);

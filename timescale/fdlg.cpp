@@ -25,8 +25,8 @@ struct DefaultTextCommand {
     int id;
     std::int16_t type;
 };
-constexpr std::array<DefaultTextCommand, 6> kDefaultTextCommands = {{
-    {5000, 0}, {5001, 1}, {5002, 2}, {5003, 3}, {5005, 4}, {5006, 5}}};
+constexpr std::array<DefaultTextCommand, 6> kDefaultTextCommands = {
+    {{5000, 0}, {5001, 1}, {5002, 2}, {5003, 3}, {5005, 4}, {5006, 5}}};
 
 std::string CutFace(const std::string& face) {
     return face.substr(0, static_cast<std::size_t>(kFaceNameChars));
@@ -42,8 +42,7 @@ bool IsFurnitureSelection(int flag) {
 StyleFields DefaultStyleFields(ChartFormat& f, int type) {
     switch (type) {
         case 1:
-            return {&f.Desc_Font, &f.Desc_BoldItal, &f.Desc_Size, &f.Desc_Under,
-                    &f.GlobDesc_Color};
+            return {&f.Desc_Font, &f.Desc_BoldItal, &f.Desc_Size, &f.Desc_Under, &f.GlobDesc_Color};
         case 2:
             return {&f.Leg_Font, &f.Leg_BoldItal, &f.Leg_Size, &f.Leg_Under, &f.LegText_Color};
         case 3:
@@ -53,8 +52,8 @@ StyleFields DefaultStyleFields(ChartFormat& f, int type) {
             return {&f.SymMark_Font, &f.SymMark_BoldItal, &f.SymMark_Size, &f.SymMark_Under,
                     &f.GlobSymMark_Color};
         case 5:
-            return {&f.FreeText_Font, &f.FreeText_BoldItal, &f.FreeText_Size,
-                    &f.FreeText_Underline, &f.FreeText_Color};
+            return {&f.FreeText_Font, &f.FreeText_BoldItal, &f.FreeText_Size, &f.FreeText_Underline,
+                    &f.FreeText_Color};
         default:
             return {&f.GlobalText_Font, &f.GlobalText_BoldItal, &f.GlobalText_Size,
                     &f.GlobalText_Underline, &f.GlobalText_Color};
@@ -147,8 +146,7 @@ bool SizeRange(const FontCatalogue& cat, int face, int& first, int& last) {
 
 }  // namespace
 
-int FillSizeList(const AppState& app, platform::DialogContext& dlg, int id, int face,
-                 int points) {
+int FillSizeList(const AppState& app, platform::DialogContext& dlg, int id, int face, int points) {
     dlg.resetContent(id);
     const FontCatalogue& cat = app.objects.fonts_prt;
     int first = 0;

@@ -88,8 +88,7 @@ void DRAWCOLORS(const AppState& app, platform::DialogContext& dlg,
 int FindPrinterFace(const AppState& app, const std::string& face);
 // Fills a size list with the point sizes of face `face` of the printer catalogue, in
 // catalogue order; returns the index of the first entry of `points`, or -1.
-int FillSizeList(const AppState& app, platform::DialogContext& dlg, int id, int face,
-                 int points);
+int FillSizeList(const AppState& app, platform::DialogContext& dlg, int id, int face, int points);
 // The point size of entry `index` of face `face`'s sizes, or nothing.
 std::optional<std::int16_t> PrinterSizeAt(const AppState& app, int face, int index);
 

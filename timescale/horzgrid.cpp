@@ -136,9 +136,9 @@ bool HORZGRID::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
         case kOk: {
             values_.type = static_cast<std::int16_t>(SelectedNumber(dlg, kLineType));
             const long colour = SelectedNumber(dlg, kColour);
-            values_.colour =
-                ValidColorIndex(static_cast<int>(colour)) ? static_cast<std::int16_t>(colour)
-                                                          : app_.format.black_index;
+            values_.colour = ValidColorIndex(static_cast<int>(colour))
+                                 ? static_cast<std::int16_t>(colour)
+                                 : app_.format.black_index;
             if (SettingDefault(app_)) {
                 ChartFormat& f = app_.format;
                 f.HorzGrid_Type = values_.type;

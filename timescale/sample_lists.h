@@ -13,8 +13,7 @@ inline constexpr int kSampleInset = 4;
 
 // Entries 0 to count - 1, each carrying its number plus `firstData` as its item data, and the
 // selection of `value` (none when it is not one of 0 to count - 1).
-void FillNumberList(platform::DialogContext& dlg, int id, int count, int value,
-                    long firstData = 0);
+void FillNumberList(platform::DialogContext& dlg, int id, int count, int value, long firstData = 0);
 
 // The item data of the selected entry, or -1 without a selection.
 long SelectedNumber(const platform::DialogContext& dlg, int id);

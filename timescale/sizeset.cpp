@@ -172,7 +172,10 @@ bool SIZESET::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
             } else {
                 const bool bold = CUR_BOLD == 1;
                 const bool italic = CUR_ITALIC == 1;
-                s.style = static_cast<std::int16_t>(bold && italic ? 3 : italic ? 2 : bold ? 1 : -1);
+                s.style = static_cast<std::int16_t>(bold && italic ? 3
+                                                    : italic       ? 2
+                                                    : bold         ? 1
+                                                                   : -1);
                 s.size = CUR_SIZE;
                 s.under = under_;
             }
@@ -214,8 +217,8 @@ int RunSizeSetCommand(AppState& app) {
     }
     if (result > 0) {
         app.stores.bNeedSave = true;
-        const bool list = kind == kSelectSymbols ? v.NumSelectedSymbols >= 0
-                                                 : v.NumSelectedLines >= 0;
+        const bool list =
+            kind == kSelectSymbols ? v.NumSelectedSymbols >= 0 : v.NumSelectedLines >= 0;
         if (kind == kSelectSymbols)
             list ? RefreshSchedArea(app) : RefreshSchedLine(app);
         else

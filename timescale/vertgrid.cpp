@@ -26,8 +26,7 @@ std::array<VertGridKind, vertgrid_dialog::kKinds> VertGridKinds(ChartFormat& f) 
     return {{
         {&f.bVertYearly, &f.VertYearly_Freq, &f.VertYearly_Line, &f.VertYearly_Color},
         {&f.bVertFYearly, &f.VertFYearly_Freq, &f.VertFYearly_Line, &f.VertFYearly_Color},
-        {&f.bVertQuarterly, &f.VertQuarterly_Freq, &f.VertQuarterly_Line,
-         &f.VertQuarterly_Color},
+        {&f.bVertQuarterly, &f.VertQuarterly_Freq, &f.VertQuarterly_Line, &f.VertQuarterly_Color},
         {&f.bVertMonthly, &f.VertMonthly_Freq, &f.VertMonthly_Line, &f.VertMonthly_Color},
         {&f.bVertWeekly, &f.VertWeekly_Freq, &f.VertWeekly_Line, &f.VertWeekly_Color},
         {&f.bVertDaily, &f.VertDaily_Freq, &f.VertDaily_Line, &f.VertDaily_Color},
