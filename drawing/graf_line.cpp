@@ -15,6 +15,7 @@
 #include "shell/columinf.h"
 #include "shell/okmessag.h"
 #include "timescale/getxy.h"
+#include "platform/text.h"
 
 namespace korvane {
 
@@ -150,8 +151,8 @@ TwoLines GetTwoLines(std::string_view text) {
         for (char c : text.substr(brk))
             if (c != '\r' && c != '\n') two.line2.push_back(c);
     }
-    if (two.line1.size() > kTwoLinesMaxChars) two.line1.resize(kTwoLinesMaxChars);
-    if (two.line2.size() > kTwoLinesMaxChars) two.line2.resize(kTwoLinesMaxChars);
+    two.line1 = platform::CutTo(std::move(two.line1), kTwoLinesMaxChars);
+    two.line2 = platform::CutTo(std::move(two.line2), kTwoLinesMaxChars);
     return two;
 }
 

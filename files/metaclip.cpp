@@ -9,7 +9,7 @@
 
 #include "drawing/makeobjs.h"
 #include "drawing/outdev.h"
-#include "files/atomic_write.h"
+#include "platform/atomic_write.h"
 #include "files/metafile_export_dialog.h"
 #include "files/metafile_pass.h"
 #include "files/page.h"
@@ -120,7 +120,7 @@ int RenderMetafile(AppState& app, const std::string& path) {
         if (!page.drawn) {
             // No metafile came out of the pass, so there is no file to open again.
             ShowMessage(app, kMsgMetafileNotReopened, kStopMessage);
-        } else if (!WriteFileAtomically(path, page.bits)) {
+        } else if (!platform::WriteFileAtomically(path, page.bits)) {
             ShowMessage(app, kMsgMetafileUnusable, kStopMessage);
         } else {
             std::vector<std::uint8_t> bits;

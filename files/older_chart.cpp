@@ -9,6 +9,7 @@
 #include "shell/okmessag.h"
 #include "shell/records.h"
 #include "timescale/convert.h"
+#include "platform/text.h"
 
 namespace korvane {
 
@@ -93,7 +94,7 @@ bool ReadTwoPartText(FieldReader& in, std::string& text) {
         return false;
     text = second.empty() ? first : first + kLineBreak + second;
     // Saving writes a column with the limit the column keeps; cut here, it reads back the same.
-    if (text.size() > static_cast<std::size_t>(kLineTextLimit)) text.resize(kLineTextLimit);
+    text = platform::CutTo(std::move(text), static_cast<std::size_t>(kLineTextLimit));
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/atomic_write.h"
+#include "platform/atomic_write.h"
 #include "files/wrfile.h"
 #include "files/wrtemp.h"
 #include "files_failing_sink.h"
@@ -16,6 +16,8 @@ namespace korvane {
 namespace {
 
 using files_test::Bytes;
+using platform::AtomicFile;
+using platform::WriteFileAtomically;
 using files_test::FailAfter;
 using files_test::ReadBytes;
 using files_test::ScratchDir;
