@@ -5,8 +5,8 @@
 #include <limits>
 #include <optional>
 
-#include "shell/app_state.h"
 #include "platform/text.h"
+#include "shell/app_state.h"
 
 namespace korvane {
 

@@ -10,12 +10,12 @@
 #include "drawing/plotsym.h"
 #include "drawing/text_heights.h"
 #include "drawing/text_lines.h"
+#include "platform/text.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "shell/okmessag.h"
 #include "timescale/getxy.h"
-#include "platform/text.h"
 
 namespace korvane {
 

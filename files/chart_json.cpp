@@ -5,10 +5,10 @@
 #include <span>
 
 #include "files/file_fields.h"
+#include "platform/ansi_text.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "timescale/grafcalc.h"
-#include "platform/ansi_text.h"
 
 namespace korvane {
 

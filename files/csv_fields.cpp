@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "timescale/convert.h"
 #include "platform/text.h"
+#include "timescale/convert.h"
 
 namespace korvane {
 

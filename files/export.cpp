@@ -16,7 +16,8 @@ constexpr int kMsgFileProblem = 29;     // "File Problem.  Possibly insufficient
 constexpr int kMsgUnanticipated = 30;   // "Unanticipated File Error"
 constexpr std::int16_t kCsvOutput = 2;  // FileOutputType of a CSV export
 
-int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const platform::SinkWrapper& wrap) {
+int WriteExport(AppState& app, const std::string& path, CsvLayout layout,
+                const platform::SinkWrapper& wrap) {
     const bool replacing = PathExists(path);
     WaitCursor wait(app);
     PackLines(app, 0);

@@ -5,8 +5,8 @@
 // once the whole new content is written, so a failed export leaves the old file as it was.
 #include <string>
 
-#include "platform/atomic_write.h"
 #include "files/csv_layout.h"
+#include "platform/atomic_write.h"
 #include "shell/app_state.h"
 
 namespace korvane {

@@ -9,11 +9,11 @@
 
 #include "drawing/makeobjs.h"
 #include "drawing/outdev.h"
-#include "platform/atomic_write.h"
 #include "files/metafile_export_dialog.h"
 #include "files/metafile_pass.h"
 #include "files/page.h"
 #include "files/wait_cursor.h"
+#include "platform/atomic_write.h"
 #include "platform/metafile_context.h"
 #include "platform/wmf_records.h"
 #include "shell/draw.h"

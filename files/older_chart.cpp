@@ -3,13 +3,13 @@
 #include "files/chart_layout.h"
 #include "files/gettemplate.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
 #include "shell/okmessag.h"
 #include "shell/records.h"
 #include "timescale/convert.h"
-#include "platform/text.h"
 
 namespace korvane {
 

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/text.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
-#include "platform/text.h"
 
 namespace korvane {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "drawing/graffont.h"
+#include "platform/text.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
-#include "platform/text.h"
 
 namespace korvane {
 

@@ -7,8 +7,8 @@
 #include "files/older_chart.h"
 #include "files/older_template_fields.h"
 #include "files/template_layout.h"
-#include "timescale/date.h"
 #include "platform/text.h"
+#include "timescale/date.h"
 
 namespace korvane {
 

@@ -3,8 +3,8 @@
 // dates and titles, and every line up to the last used one with its symbols.
 #include <string>
 
-#include "platform/atomic_write.h"
 #include "files/file_fields.h"
+#include "platform/atomic_write.h"
 #include "shell/app_state.h"
 
 namespace korvane {

@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLinkHops = 40;          // more than this many links in a row is a loop
-constexpr int kTempNameTries = 64;     // names tried before giving up on the directory
+constexpr int kLinkHops = 40;       // more than this many links in a row is a loop
+constexpr int kTempNameTries = 64;  // names tried before giving up on the directory
 
 // Writes to an open file descriptor; the descriptor belongs to the caller.
 class FileDescriptorSink : public ByteSink {
@@ -75,8 +75,7 @@ int CreateTempFile(const std::string& target, mode_t mode, std::string& temp) {
         const std::string name =
             "." + t.filename().string() + "." + std::to_string(digits(gen)) + ".tmp";
         const std::string candidate = (dir / name).string();
-        const int fd =
-            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             temp = candidate;
             return fd;

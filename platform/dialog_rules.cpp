@@ -6,8 +6,7 @@
 namespace korvane::platform {
 
 bool ParseDialogInt(const std::string& text, int* value) {
-    const SignedDigits d =
-        ReadSignedDigits(text, IsSpace, static_cast<long long>(INT_MAX) + 2);
+    const SignedDigits d = ReadSignedDigits(text, IsSpace, static_cast<long long>(INT_MAX) + 2);
     if (!d.any()) return false;
     std::size_t i = d.end;
     while (i < text.size() && text[i] == ' ') ++i;

@@ -21,7 +21,8 @@ bool Match(std::string_view name, std::string_view filter) {
     std::size_t n = 0, f = 0;
     std::size_t starF = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (f < filter.size() && (filter[f] == '?' || LowerAscii(filter[f]) == LowerAscii(name[n]))) {
+        if (f < filter.size() &&
+            (filter[f] == '?' || LowerAscii(filter[f]) == LowerAscii(name[n]))) {
             ++n;
             ++f;
         } else if (f < filter.size() && filter[f] == '*') {

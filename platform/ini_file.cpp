@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-
 bool isQuote(char c) {
     return c == '"' || c == '\'';
 }
@@ -164,8 +163,7 @@ bool ensureDirectory(const fs::path& dir) {
 bool replaceFile(const std::string& path, const std::string& content) {
     if (!ensureDirectory(fs::path(path).parent_path())) return false;
     return WriteFileAtomically(
-        path,
-        std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()), {},
+        path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()), {},
         kPrivateFileMode);
 }
 

@@ -7,7 +7,6 @@ namespace korvane::platform {
 
 namespace {
 
-
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }

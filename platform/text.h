@@ -89,10 +89,10 @@ inline std::optional<int> WholeInt(std::string_view text) {
 
 // A run of decimal digits and an optional sign before it, read from `at` on.
 struct SignedDigits {
-    long long value = 0;     // without its sign; held at the cap so that it never overflows
-    bool negative = false;   // a "-" stood before the digits
-    std::size_t first = 0;   // where the digits start
-    std::size_t end = 0;     // just after the last digit
+    long long value = 0;    // without its sign; held at the cap so that it never overflows
+    bool negative = false;  // a "-" stood before the digits
+    std::size_t first = 0;  // where the digits start
+    std::size_t end = 0;    // just after the last digit
     constexpr bool any() const { return end > first; }
     constexpr long long signedValue() const { return negative ? -value : value; }
 };
@@ -121,8 +121,7 @@ constexpr bool IsSpace(char c) {
 // The digits after blanks, with an optional sign; defaultValue when there are none. Values
 // beyond the range of int are cut to its limits.
 constexpr int ParseLeadingInt(std::string_view text, int defaultValue) {
-    const SignedDigits d =
-        ReadSignedDigits(text, IsBlank, static_cast<long long>(INT_MAX) + 1);
+    const SignedDigits d = ReadSignedDigits(text, IsBlank, static_cast<long long>(INT_MAX) + 1);
     if (!d.any()) return defaultValue;
     const long long v = d.signedValue();
     if (v > INT_MAX) return INT_MAX;

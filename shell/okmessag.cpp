@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "resources/message_table.h"
 #include "platform/text.h"
+#include "resources/message_table.h"
 
 namespace korvane {
 

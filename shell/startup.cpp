@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "shell/init.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -11,7 +12,6 @@
 #include "shell/records.h"
 #include "shell/seticon.h"
 #include "timescale/internat.h"
-#include "platform/text.h"
 
 namespace korvane {
 
@@ -21,7 +21,6 @@ constexpr int kMsgMemoryProblems = 16;  // "Memory Problems"
 constexpr int kMsgFontLimitation = 52;  // "Program Font Limitation - ..."
 constexpr int kViewActual = 430;        // View menu "&Actual"
 constexpr const char* kUntitledTitle = "Korvane (untitled)";
-
 
 // The next token of `s` from `pos`, delimited by any of `delims`; leading delimiters are
 // skipped, as the old tokenizer did.

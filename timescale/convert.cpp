@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "timescale/date.h"
 #include "platform/text.h"
+#include "timescale/date.h"
 
 namespace korvane {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
 #include "resources/layout_dialogs.h"
 #include "shell/memory.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
 #include "timescale/convert.h"
 #include "timescale/grafcalc.h"
-#include "platform/text.h"
 
 namespace korvane {
 
