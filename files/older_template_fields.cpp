@@ -7,12 +7,12 @@
 #include "files/rdtmp30b.h"
 #include "files/template_layout.h"
 #include "platform/text.h"
+#include "resources/command_ids.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMenuPageNumbers = 610;
 constexpr double kChartMargin = 0.7;
 constexpr std::int16_t kMinLinesPerPage = 2;
 constexpr double kSmallestLegend = 0.1;
@@ -36,7 +36,7 @@ bool ReadDisplaySwitches(AppState& app, FieldReader& in) {
         if (value < -1) return false;
         *flag = Word(value);
     }
-    if (app.sys.menu) app.sys.menu->checkItem(kMenuPageNumbers, f.bPageNo != 0);
+    if (app.sys.menu) app.sys.menu->checkItem(kCmdPageNumbers, f.bPageNo != 0);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/text.h"
+#include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
@@ -54,7 +55,7 @@ bool PAGERANG::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
             int copies = ReadTwoDigits(dlg.itemText(kCopies));
             if (copies < 1 || copies > kMaxCopies) copies = 1;
             if (from <= 0 || to < from || from > pages_ || to > pages_) {
-                ShowMessage(app_, kMsgBadPageRange, kStopMessage);
+                ShowMessage(app_, kMsgCannotPrintRange, kStopMessage);
                 return true;
             }
             PrintState& print = app_.print;

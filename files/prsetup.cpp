@@ -6,6 +6,7 @@
 
 #include "drawing/graffont.h"
 #include "platform/text.h"
+#include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
@@ -114,13 +115,13 @@ bool PRSETUPDIALOG::onCommand(platform::DialogContext& dlg, int id, int notifyCo
         case kSetup: {
             const auto printer = selected(dlg);
             if (!printer || !PRSETUPCALLDRIVER(app_, *printer))
-                ShowMessage(app_, kMsgPrinterSetupError, kStopMessage);
+                ShowMessage(app_, kMsgErrorInPrinterSetup, kStopMessage);
             return true;
         }
         case kOk: {
             const auto printer = selected(dlg);
             if (!printer) {
-                ShowMessage(app_, kMsgPrinterSetupError, kStopMessage);
+                ShowMessage(app_, kMsgErrorInPrinterSetup, kStopMessage);
                 return true;
             }
             ProgramEnv& env = app_.env;

@@ -5,6 +5,8 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "resources/command_ids.h"
+#include "resources/message_table.h"
 #include "shell/init.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -17,9 +19,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgMemoryProblems = 16;  // "Memory Problems"
-constexpr int kMsgFontLimitation = 52;  // "Program Font Limitation - ..."
-constexpr int kViewActual = 430;        // View menu "&Actual"
 constexpr const char* kUntitledTitle = "Korvane (untitled)";
 
 // The next token of `s` from `pos`, delimited by any of `delims`; leading delimiters are
@@ -138,7 +137,7 @@ bool CreateKvnWindow(AppState& app, std::string_view commandLine, const StartupD
 
     // 8: font catalogues.
     if (hooks.buildFontCatalogues && hooks.buildFontCatalogues(app))
-        ShowMessage(app, kMsgFontLimitation, kPlainMessage);
+        ShowMessage(app, kMsgProgramFontLimitation, kPlainMessage);
 
     // 9: a chart named on the command line.
     openChartFromCommandLine(app, commandLine, hooks);
@@ -149,7 +148,7 @@ bool CreateKvnWindow(AppState& app, std::string_view commandLine, const StartupD
         app.view.xChar = static_cast<std::int16_t>(cell.cx);
         app.view.yChar = static_cast<std::int16_t>(cell.cy);
     }
-    if (hooks.viewSet) hooks.viewSet(app, kViewActual);
+    if (hooks.viewSet) hooks.viewSet(app, kCmdViewActual);
     if (app.sys.window) {
         const platform::Size client = app.sys.window->clientSize();
         app.view.WinRect = platform::Rect{0, 0, client.cx, client.cy};
