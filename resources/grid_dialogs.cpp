@@ -15,20 +15,11 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
+using dialog_builder::Check;
 using dialog_builder::Field;
 using dialog_builder::kLabelId;
 using dialog_builder::Label;
-
-ControlTemplate Check(int id, const std::string& text, Rect pos) {
-    return {id, ControlKind::CheckBox, text, pos, 0, style::kTabStop};
-}
-
-// An owner-drawn drop-down list of line or colour samples.
-ControlTemplate SampleList(int id, Rect pos) {
-    return {id, ControlKind::ComboBox,
-            "", pos,
-            0,  style::kTabStop | style::kOwnerDraw | style::kVScroll};
-}
+using dialog_builder::SampleList;
 
 constexpr std::array<const char*, vertgrid_dialog::kKinds> kKindNames = {
     "Yearly", "FY Yearly", "Quarterly", "Monthly", "Weekly", "Daily", "Hourly"};

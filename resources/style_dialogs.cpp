@@ -14,23 +14,12 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
+using dialog_builder::Check;
 using dialog_builder::Label;
-
-ControlTemplate Check(int id, const std::string& text, Rect pos) {
-    return {id, ControlKind::CheckBox, text, pos, 0, style::kTabStop};
-}
+using dialog_builder::SampleList;
 
 ControlTemplate List(int id, Rect pos) {
     return {id, ControlKind::ListBox, "", pos, 0, style::kTabStop | style::kVScroll};
-}
-
-ControlTemplate ColourList(Rect pos) {
-    return {fontset_dialog::kColour,
-            ControlKind::ComboBox,
-            "",
-            pos,
-            0,
-            style::kTabStop | style::kOwnerDraw | style::kVScroll};
 }
 
 // The style boxes and the colour list, in the column right of the lists.
@@ -41,7 +30,7 @@ void AddStyleColumn(DialogTemplate& t, int left, bool withColour) {
     t.controls.push_back(Check(kUnderline, "Underline", Rect{left, 46, left + 60, 56}));
     if (withColour) {
         t.controls.push_back(Label("Color", Rect{left, 62, left + 60, 70}, 0));
-        t.controls.push_back(ColourList(Rect{left, 72, left + 60, 172}));
+        t.controls.push_back(SampleList(kColour, Rect{left, 72, left + 60, 172}));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "pass_fixture.h"
 #include "platform/menus.h"
 #include "platform/testing/test_dialogs.h"
+#include "resources/command_ids.h"
 #include "resources/main_menu.h"
 #include "resources/style_dialogs.h"
 #include "scratch_dir.h"
@@ -248,7 +249,7 @@ TEST_F(StyleDialogsTest, ChartDefaultGivesEveryKindOfTextItsFaceAlone) {
         .click(1604)
         .select(1609, 2)
         .click(1605);
-    EXPECT_TRUE(RunDefaultTextCommand(app, 5000));
+    EXPECT_TRUE(RunDefaultTextCommand(app, kCmdDefaultChartText));
     EXPECT_EQ(face, FaceIndex("Roman"));
     EXPECT_TRUE(LastRun().problems.empty());  // no size list to fill
     ChartFormat expected = before;
@@ -305,27 +306,27 @@ TEST_P(DefaultKindTest, EachKindChangesOnlyItsOwnStyle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DefaultKindTest,
-    ::testing::Values(KindCase{5001, &ChartFormat::Desc_Font, &ChartFormat::Desc_BoldItal,
-                               &ChartFormat::Desc_Size, &ChartFormat::Desc_Under,
-                               &ChartFormat::GlobDesc_Color},
-                      KindCase{5002, &ChartFormat::Leg_Font, &ChartFormat::Leg_BoldItal,
-                               &ChartFormat::Leg_Size, &ChartFormat::Leg_Under,
-                               &ChartFormat::LegText_Color},
-                      KindCase{5003, &ChartFormat::SymText_Font, &ChartFormat::SymText_BoldItal,
-                               &ChartFormat::SymText_Size, &ChartFormat::SymText_Under,
-                               &ChartFormat::GlobSymText_Color},
-                      KindCase{5005, &ChartFormat::SymMark_Font, &ChartFormat::SymMark_BoldItal,
-                               &ChartFormat::SymMark_Size, &ChartFormat::SymMark_Under,
-                               &ChartFormat::GlobSymMark_Color},
-                      KindCase{5006, &ChartFormat::FreeText_Font, &ChartFormat::FreeText_BoldItal,
-                               &ChartFormat::FreeText_Size, &ChartFormat::FreeText_Underline,
-                               &ChartFormat::FreeText_Color}));
+    ::testing::Values(KindCase{kCmdDefaultDescText, &ChartFormat::Desc_Font,
+                               &ChartFormat::Desc_BoldItal, &ChartFormat::Desc_Size,
+                               &ChartFormat::Desc_Under, &ChartFormat::GlobDesc_Color},
+                      KindCase{kCmdDefaultLegendText, &ChartFormat::Leg_Font,
+                               &ChartFormat::Leg_BoldItal, &ChartFormat::Leg_Size,
+                               &ChartFormat::Leg_Under, &ChartFormat::LegText_Color},
+                      KindCase{kCmdDefaultSymText, &ChartFormat::SymText_Font,
+                               &ChartFormat::SymText_BoldItal, &ChartFormat::SymText_Size,
+                               &ChartFormat::SymText_Under, &ChartFormat::GlobSymText_Color},
+                      KindCase{kCmdDefaultSymMarkText, &ChartFormat::SymMark_Font,
+                               &ChartFormat::SymMark_BoldItal, &ChartFormat::SymMark_Size,
+                               &ChartFormat::SymMark_Under, &ChartFormat::GlobSymMark_Color},
+                      KindCase{kCmdDefaultFreeText, &ChartFormat::FreeText_Font,
+                               &ChartFormat::FreeText_BoldItal, &ChartFormat::FreeText_Size,
+                               &ChartFormat::FreeText_Underline, &ChartFormat::FreeText_Color}));
 
 TEST_F(StyleDialogsTest, DefaultCancelKeepsTheStyleButMarksTheFormat) {
     const ChartFormat before = app.format;
     Expect("DEFTEXT").select(1601, FaceIndex("Helv")).click(1604).click(1606);
-    EXPECT_TRUE(RunDefaultTextCommand(app, 5002));
-    EXPECT_FALSE(RunDefaultTextCommand(app, 5004));  // no such kind
+    EXPECT_TRUE(RunDefaultTextCommand(app, kCmdDefaultLegendText));
+    EXPECT_FALSE(RunDefaultTextCommand(app, kCmdDefaultSymText + 1));  // no such kind
     EXPECT_EQ(app.format, before);
     EXPECT_FALSE(app.stores.bNeedSave);
     EXPECT_TRUE(app.files.bNeedSaveTemplate);
@@ -548,10 +549,10 @@ TEST_F(StyleDialogsTest, RasterFontsSwitchTogglesItsCheckMarkAndRedraws) {
     tp.menu = platform::MenuModel(MainMenuTemplate());
     ToggleRasterFonts(app);
     EXPECT_EQ(app.format.bRasterGDI, 1);
-    EXPECT_TRUE(tp.menu.isChecked(5007));
+    EXPECT_TRUE(tp.menu.isChecked(kCmdRasterScreenFonts));
     ToggleRasterFonts(app);
     EXPECT_EQ(app.format.bRasterGDI, 0);
-    EXPECT_FALSE(tp.menu.isChecked(5007));
+    EXPECT_FALSE(tp.menu.isChecked(kCmdRasterScreenFonts));
     EXPECT_EQ(tp.window.invalidated.size(), 2u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "drawing/drawing_objects.h"
 #include "drawing/makeobjs.h"
+#include "resources/command_ids.h"
 #include "resources/style_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
@@ -18,15 +19,18 @@ namespace korvane {
 namespace {
 
 constexpr int kSelectLegend = 3;
-constexpr int kRasterFontsCommand = 5007;
 
 // The menu commands of the default kinds and the kind each edits.
 struct DefaultTextCommand {
     int id;
     std::int16_t type;
 };
-constexpr std::array<DefaultTextCommand, 6> kDefaultTextCommands = {
-    {{5000, 0}, {5001, 1}, {5002, 2}, {5003, 3}, {5005, 4}, {5006, 5}}};
+constexpr std::array<DefaultTextCommand, 6> kDefaultTextCommands = {{{kCmdDefaultChartText, 0},
+                                                                     {kCmdDefaultDescText, 1},
+                                                                     {kCmdDefaultLegendText, 2},
+                                                                     {kCmdDefaultSymText, 3},
+                                                                     {kCmdDefaultSymMarkText, 4},
+                                                                     {kCmdDefaultFreeText, 5}}};
 
 std::string CutFace(const std::string& face) {
     return face.substr(0, static_cast<std::size_t>(kFaceNameChars));
@@ -443,7 +447,7 @@ int RunFontSetCommand(AppState& app) {
 void ToggleRasterFonts(AppState& app) {
     ChartFormat& f = app.format;
     f.bRasterGDI = f.bRasterGDI != 0 ? 0 : 1;
-    if (app.sys.menu != nullptr) app.sys.menu->checkItem(kRasterFontsCommand, f.bRasterGDI != 0);
+    if (app.sys.menu != nullptr) app.sys.menu->checkItem(kCmdRasterScreenFonts, f.bRasterGDI != 0);
     RefreshScreen(app);
 }
 

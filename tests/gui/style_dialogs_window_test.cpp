@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "modal_watchdog.h"
 #include "platform/testing/test_services.h"
+#include "resources/command_ids.h"
 #include "shell/chart_access.h"
 #include "timescale/getxy.h"
 #include "timescale/grafcalc.h"
@@ -89,7 +90,7 @@ TEST_F(StyleDialogsWindowTest, HorizontalGridDialogDrawsTheRulesItSwitchesOn) {
     Settle();
     ASSERT_FALSE(FirstRuleDrawn());
     QString caption;
-    Choose(623, [&](QWidget* dialog) {
+    Choose(kCmdHorzGrid, [&](QWidget* dialog) {
         caption = dialog->windowTitle();
         Click(dialog, "Graph area");
         Click(dialog, "OK");
@@ -104,7 +105,7 @@ TEST_F(StyleDialogsWindowTest, LineGridDialogChangesTheSelectedLineAlone) {
     app().format.bHorzGraph = 0;
     app().view.Select_Flag = 1;
     app().view.Select_LineNo = 0;
-    Choose(207, [&](QWidget* dialog) {
+    Choose(kCmdGridLine, [&](QWidget* dialog) {
         Click(dialog, "Graph area");
         Click(dialog, "OK");
     });
@@ -115,13 +116,13 @@ TEST_F(StyleDialogsWindowTest, LineGridDialogChangesTheSelectedLineAlone) {
 }
 
 TEST_F(StyleDialogsWindowTest, VerticalGridAndTextStyleDialogsStoreTheirChoices) {
-    Choose(604, [](QWidget* dialog) {
+    Choose(kCmdVertGrid, [](QWidget* dialog) {
         Click(dialog, "Monthly");
         Click(dialog, "OK");
     });
     EXPECT_EQ(app().format.bVertMonthly, 1);
 
-    Choose(5001, [](QWidget* dialog) {
+    Choose(kCmdDefaultDescText, [](QWidget* dialog) {
         Click(dialog, "Italic");
         Click(dialog, "OK");
     });
@@ -129,7 +130,7 @@ TEST_F(StyleDialogsWindowTest, VerticalGridAndTextStyleDialogsStoreTheirChoices)
 
     app().view.Select_Flag = 1;
     app().view.Select_LineNo = 2;
-    Choose(704, [](QWidget* dialog) {
+    Choose(kCmdIndivTextSize, [](QWidget* dialog) {
         Click(dialog, "Bold");
         Click(dialog, "OK");
     });
@@ -141,7 +142,7 @@ TEST_F(StyleDialogsWindowTest, ElementDialogTakesTheFaceChosenFromThePrinterFace
     app().view.Select_Flag = 4;
     std::string chosen;
     int faces = 0;
-    Choose(702, [&](QWidget* dialog) {
+    Choose(kCmdTextStyle, [&](QWidget* dialog) {
         const auto lists = dialog->findChildren<QListWidget*>();
         ASSERT_EQ(lists.size(), 2);
         QListWidget* faceList =
