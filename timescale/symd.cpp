@@ -108,4 +108,33 @@ std::int32_t SymLabelLeft(const AppState& app, int just, std::int32_t symbolX, i
     }
 }
 
+namespace {
+
+std::optional<SymbolLabel> PlaceLabel(const AppState& app, const std::string& text, int width,
+                                      int disp, int just, const SymbolLabelInput& input) {
+    if (text.empty() || disp == kLabelHidden) return std::nullopt;
+    return SymbolLabel{text, SymLabelLeft(app, just, input.symbolX, width),
+                       SymLabelTop(app, disp, input.lineMid, input.height), width, input.height};
+}
+
+}  // namespace
+
+SymbolLabels PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes,
+                            const SymbolLabelInput& input) {
+    SymbolLabels labels;
+    labels.date =
+        PlaceLabel(app, input.date, input.dateWidth, codes.Date_Disp, codes.Date_Just, input);
+    labels.text =
+        PlaceLabel(app, input.text, input.textWidth, codes.Text_Disp, codes.Text_Just, input);
+    return labels;
+}
+
+void SeparateSymbolLabels(ChartFormat& format) {
+    if (format.DefaultSymDate_Disp == format.DefaultSymText_Disp &&
+        format.DefaultSymDate_Disp < kLabelBelow) {
+        format.DefaultSymDate_Disp = kLabelMiddle;
+        format.DefaultSymText_Disp = kLabelAbove;
+    }
+}
+
 }  // namespace korvane
