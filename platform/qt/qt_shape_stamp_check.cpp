@@ -1,13 +1,12 @@
 // The program's switch for the drawing shortcuts, and the one-time check that shape stamps
 // give Qt's own pixels (qpainter_context.h).
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
-#include <QThread>
 #include <array>
 #include <atomic>
 
 #include "platform/qt/qpainter_context.h"
+#include "platform/qt/qt_raster_stamps.h"
 
 namespace korvane::platform::qt {
 
@@ -17,11 +16,6 @@ std::atomic<bool> stampsAllowed{true};
 
 enum CheckState : int { kNotChecked, kChecking, kMatches, kDiffers };
 std::atomic<int> shapeCheck{kNotChecked};
-
-bool OnApplicationThread() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app != nullptr && QThread::currentThread() == app->thread();
-}
 
 // A background of many colours, so that every pixel a shape covers or leaves shows.
 QImage SampleBackground() {
