@@ -12,8 +12,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgFileProblem = 29;     // "File Problem.  Possibly insufficient disk space"
-constexpr int kMsgUnanticipated = 30;   // "Unanticipated File Error"
 constexpr std::int16_t kCsvOutput = 2;  // FileOutputType of a CSV export
 
 int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const SinkWrapper& wrap) {
@@ -25,7 +23,7 @@ int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const 
     int result = 1;
     AtomicFile file(path, wrap);
     if (!file.Open()) {
-        ShowMessage(app, replacing ? kMsgFileProblem : kMsgUnanticipated, kStopMessage);
+        ShowMessage(app, replacing ? kMsgFileProblem : kMsgUnanticipatedFileError, kStopMessage);
         result = 0;
     } else if (!file.Write(text) || !file.Commit()) {
         ShowMessage(app, kMsgFileProblem, kStopMessage);

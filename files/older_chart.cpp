@@ -3,6 +3,7 @@
 #include "files/chart_layout.h"
 #include "files/gettemplate.h"
 #include "platform/paths.h"
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -67,7 +68,7 @@ LinesRead ReadLines(AppState& app, FieldReader& in, const OlderChartLayout& layo
             continue;
         }
         if ((line >= st.Memory_Lines - 1 && GetMoreMemory(app) == 0) || !ValidLine(st, line)) {
-            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             return LinesRead::StoreFull;
         }
         const int stored = ReadTaskDataV30C(app, line, fields, first);
@@ -172,7 +173,7 @@ int ReadOlderChart(AppState& app, FieldReader& in, bool merge, const OlderChartL
     if (lines == LinesRead::Damaged) return -1;
     if (lines == LinesRead::StoreFull) return layout.lineStoreFull;
     if (layout.lineLists && ReadTextDataPart230C(app, in) < 0) return -1;
-    if (dropped) ShowMessage(app, kMsgNotAllLines, kPlainMessage);
+    if (dropped) ShowMessage(app, kMsgNotAllLinesRead, kPlainMessage);
     return 1;
 }
 

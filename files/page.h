@@ -14,9 +14,6 @@
 
 namespace korvane {
 
-inline constexpr int kMsgMetafileNotReopened = 61;  // "Program Error 09 - Please Contact ..."
-inline constexpr int kMsgMetafileUnusable = 62;     // "Program Error 10 - Please Contact ..."
-
 // Far beyond any page the pass can record; a larger file is not read.
 inline constexpr std::size_t kMaxMetafileBytes = 64u * 1024u * 1024u;
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
@@ -59,7 +60,7 @@ bool PAGERANG::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
             int copies = ReadTwoDigits(dlg.itemText(kCopies));
             if (copies < 1 || copies > kMaxCopies) copies = 1;
             if (from <= 0 || to < from || from > pages_ || to > pages_) {
-                ShowMessage(app_, kMsgBadPageRange, kStopMessage);
+                ShowMessage(app_, kMsgCannotPrintRange, kStopMessage);
                 return true;
             }
             PrintState& print = app_.print;

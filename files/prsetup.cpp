@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/graffont.h"
+#include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
@@ -120,13 +121,13 @@ bool PRSETUPDIALOG::onCommand(platform::DialogContext& dlg, int id, int notifyCo
         case kSetup: {
             const auto printer = selected(dlg);
             if (!printer || !PRSETUPCALLDRIVER(app_, *printer))
-                ShowMessage(app_, kMsgPrinterSetupError, kStopMessage);
+                ShowMessage(app_, kMsgErrorInPrinterSetup, kStopMessage);
             return true;
         }
         case kOk: {
             const auto printer = selected(dlg);
             if (!printer) {
-                ShowMessage(app_, kMsgPrinterSetupError, kStopMessage);
+                ShowMessage(app_, kMsgErrorInPrinterSetup, kStopMessage);
                 return true;
             }
             ProgramEnv& env = app_.env;

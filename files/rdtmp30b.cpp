@@ -6,14 +6,19 @@
 
 #include "files/older_template_fields.h"
 #include "files/template_layout.h"
+#include "resources/command_ids.h"
 #include "timescale/date.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 6> kZoomItems = {
-    {{430, 100}, {431, 75}, {432, 50}, {433, 0}, {434, 200}, {435, 400}}};
+constexpr std::array<std::pair<int, int>, 6> kZoomItems = {{{kCmdViewActual, 100},
+                                                            {kCmdView75, 75},
+                                                            {kCmdView50, 50},
+                                                            {kCmdViewFit, 0},
+                                                            {kCmdView200, 200},
+                                                            {kCmdView400, 400}}};
 
 constexpr double kLateChartMargin = 0.5;  // a chart size that reads as damaged
 

@@ -6,6 +6,7 @@
 #include "files/chart_layout.h"
 #include "files/wait_cursor.h"
 #include "platform/paths.h"
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "shell/lock.h"
@@ -15,8 +16,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kMsgFileProblem = 29;  // "File Problem.  Possibly insufficient disk space"
 
 // The item's characters as the character store holds them; never more than are there.
 std::string_view ItemText(const ChartStores& st, const TextRec& t) {

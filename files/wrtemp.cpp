@@ -5,13 +5,13 @@
 
 #include "files/template_layout.h"
 #include "files/wait_cursor.h"
+#include "resources/message_table.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMsgFileProblem = 29;  // "File Problem.  Possibly insufficient disk space"
 constexpr std::int16_t kMaxStoredZoom = 200;
 constexpr std::int16_t kFitInWindow = 0;
 

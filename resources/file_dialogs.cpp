@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "resources/message_table.h"
 #include "shell/okmessag.h"
 
 namespace korvane::file_dialog {
@@ -107,14 +108,14 @@ std::string_view DefaultExtension(const FileState& files) {
 }
 
 int WrongExtensionMessage(const FileState& files) {
-    if (files.bTemplate) return kMsgTemplateType;
+    if (files.bTemplate) return kMsgTemplateMustBeKtp;
     switch (files.FileOutputType) {
         case 1:
-            return kMsgMetafileType;
+            return kMsgMustBeWmf;
         case 2:
-            return kMsgCsvType;
+            return kMsgMustBeCsv;
         default:
-            return kMsgChartType;
+            return kMsgMustBeKv3;
     }
 }
 

@@ -26,7 +26,7 @@ int Show(AppState& app, std::string text, std::string caption, MbIcon icon) {
 }
 
 std::string Caption() {
-    return LoadMessageText(kMessageCaptionId);
+    return LoadMessageText(kMsgMessageFromKorvane);
 }
 
 bool IsFlag(char c) {

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "platform/paths.h"
+#include "resources/command_ids.h"
+#include "resources/message_table.h"
 #include "shell/init.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -16,9 +18,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgMemoryProblems = 16;  // "Memory Problems"
-constexpr int kMsgFontLimitation = 52;  // "Program Font Limitation - ..."
-constexpr int kViewActual = 430;        // View menu "&Actual"
 constexpr const char* kUntitledTitle = "Korvane (untitled)";
 
 bool isBlank(char c) {
@@ -153,7 +152,7 @@ bool CreateKvnWindow(AppState& app, std::string_view commandLine, const StartupD
 
     // 8: font catalogues.
     if (hooks.buildFontCatalogues && hooks.buildFontCatalogues(app))
-        ShowMessage(app, kMsgFontLimitation, kPlainMessage);
+        ShowMessage(app, kMsgProgramFontLimitation, kPlainMessage);
 
     // 9: a chart named on the command line.
     openChartFromCommandLine(app, commandLine, hooks);
@@ -164,7 +163,7 @@ bool CreateKvnWindow(AppState& app, std::string_view commandLine, const StartupD
         app.view.xChar = static_cast<std::int16_t>(cell.cx);
         app.view.yChar = static_cast<std::int16_t>(cell.cy);
     }
-    if (hooks.viewSet) hooks.viewSet(app, kViewActual);
+    if (hooks.viewSet) hooks.viewSet(app, kCmdViewActual);
     if (app.sys.window) {
         const platform::Size client = app.sys.window->clientSize();
         app.view.WinRect = platform::Rect{0, 0, client.cx, client.cy};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "resources/layout_dialogs.h"
+#include "resources/message_table.h"
 #include "shell/memory.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
@@ -26,12 +27,6 @@ constexpr int kDefaultLinesPerPage = 7;
 constexpr int kMinLinesPerPage = 2;
 constexpr double kMinPaper = 1.0;
 constexpr double kMaxPaper = 300.0;
-
-// Messages of the message table.
-constexpr int kMsgColumnsTooWide = 70;  // "Reduce column widths / not enough room for schedule"
-constexpr int kMsgChartTooLarge = 87;   // "Chart size must be less than paper size"
-constexpr int kMsgLegendTooHigh = 88;   // "Legend must be less than half the chart height"
-constexpr int kMsgBadPage = 66;         // "Page numbering problem"
 
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, std::min(count, text.size()));
@@ -153,9 +148,9 @@ bool LAYOUT::checksPass() {
         static_cast<double>(f.OptCol1_Width) + f.Col1_Width + static_cast<double>(f.OptCol2_Width);
     int failed = 0;
     if (columns > 0.75 * f.Chart_Horz) {
-        failed = kMsgColumnsTooWide;
+        failed = kMsgReduceColumnWidths;
     } else if (f.Chart_Horz > f.xuser_inch || f.Chart_Vert > f.yuser_inch) {
-        failed = kMsgChartTooLarge;
+        failed = kMsgChartLargerThanPaper;
     } else if (f.Legend_Ht > 0.5 * f.Chart_Vert) {
         failed = kMsgLegendTooHigh;
     }
@@ -202,7 +197,7 @@ bool GOTOPAGE::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
         app_.view.CUR_PAGE = static_cast<std::int16_t>(page);
         dlg.endDialog(1);
     } else {
-        ShowMessage(app_, kMsgBadPage, kPlainMessage);
+        ShowMessage(app_, kMsgPageNumberingProblem, kPlainMessage);
     }
     return true;
 }
