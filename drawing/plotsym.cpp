@@ -84,20 +84,19 @@ int LabelWidth(DrawingContext& measure, const std::string& text, int disp) {
 }
 
 // The placement of symbol s of line `line` with the symbol's font selected on `measure` and
-// its label height h; nothing for a symbol the pass does not draw.
-std::optional<PlacedSymbol> PlaceSymbol(AppState& app, DrawingContext& measure, int line,
-                                        std::int32_t s, int h) {
+// its label height h, into `placed`; false for a symbol the pass does not draw.
+bool PlaceSymbol(AppState& app, DrawingContext& measure, int line, std::int32_t s, int h,
+                 PlacedSymbol& placed) {
     ChartStores& st = app.stores;
     SymRec& sym = Sym(st, s);
     // Before the start, or more than a day after the end: not on the chart.
     const std::int32_t d = CalcCum(app.calendar, sym.Sym_Date);
-    if (d < 0 || d > std::int64_t{app.calendar.Cum_End} + 1) return std::nullopt;
+    if (d < 0 || d > std::int64_t{app.calendar.Cum_End} + 1) return false;
 
-    PlacedSymbol placed;
     placed.X = SymbolLogicalX(app, sym.Sym_Date, sym.Sym_Hour);
     placed.symbolX = getx(app, placed.X);
     placed.afterCurDate = placed.symbolX > LineCurrentDatePos(app, line);
-    if (!ShowsOnScreen(app, SymLink(st, s))) return std::nullopt;
+    if (!ShowsOnScreen(app, SymLink(st, s))) return false;
     placed.lineMid = Line(st, line).line_mid;
 
     const SymbolLabelCodes codes = LabelCodes(app.format, sym);
@@ -109,8 +108,8 @@ std::optional<PlacedSymbol> PlaceSymbol(AppState& app, DrawingContext& measure, 
     input.height = h;
     input.lineMid = placed.lineMid;
     input.symbolX = placed.symbolX;
-    placed.labels = PlaceSymLabels(app, codes, input);
-    return placed;
+    placed.labels = PlaceSymLabels(app, codes, std::move(input));
+    return true;
 }
 
 void DrawLabel(DrawingContext& dc, const SymbolLabel& label) {
@@ -148,11 +147,11 @@ void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& he
     SetLabelColours(app, dc, mode);
     const int h = LabelHeight(measure, font, heights);
 
-    const std::optional<PlacedSymbol> placed = PlaceSymbol(app, measure, line, s, h);
-    if (!placed) return;
+    PlacedSymbol placed;
+    if (!PlaceSymbol(app, measure, line, s, h, placed)) return;
 
     if (mode == kPlotSymNormal && sym.Sym_Type >= 0 && sym.Sym_Type < kSymbolTools) {
-        ShowSym(app, dc, placed->X, getinvy(app, placed->lineMid), placed->afterCurDate,
+        ShowSym(app, dc, placed.X, getinvy(app, placed.lineMid), placed.afterCurDate,
                 ToolSymbolLook(app.format, sym.Sym_Type));
     }
 
@@ -163,7 +162,7 @@ void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& he
         dc.setBkMode(BkMode::Opaque);
     }
 
-    const SymbolLabels& labels = placed->labels;
+    const SymbolLabels& labels = placed.labels;
     if (labels.date) DrawLabel(dc, *labels.date);
     if (labels.text) {
         if (!plotter) dc.setBkMode(BkMode::Opaque);
@@ -183,10 +182,11 @@ std::optional<SymbolLabels> SymbolLabelsAt(AppState& app, int line, int slot) {
     SelectObj(measure, font);
     SymbolLabelHeights heights;
     const int h = LabelHeight(measure, font, heights);
-    std::optional<PlacedSymbol> placed = PlaceSymbol(app, measure, line, s, h);
+    PlacedSymbol placed;
+    const bool drawn = PlaceSymbol(app, measure, line, s, h, placed);
     measure.selectFont(before);
-    if (!placed) return std::nullopt;
-    return std::move(placed->labels);
+    if (!drawn) return std::nullopt;
+    return std::move(placed.labels);
 }
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "shell/app_state.h"
 #include "timescale/getxy.h"
@@ -110,17 +111,17 @@ std::int32_t SymLabelLeft(const AppState& app, int just, std::int32_t symbolX, i
 
 namespace {
 
-std::optional<SymbolLabel> PlaceLabel(const AppState& app, const std::string& text, int width,
-                                      int disp, int just, const SymbolLabelInput& input) {
+std::optional<SymbolLabel> PlaceLabel(const AppState& app, std::string& text, int width, int disp,
+                                      int just, const SymbolLabelInput& input) {
     if (text.empty() || disp == kLabelHidden) return std::nullopt;
-    return SymbolLabel{text, SymLabelLeft(app, just, input.symbolX, width),
+    return SymbolLabel{std::move(text), SymLabelLeft(app, just, input.symbolX, width),
                        SymLabelTop(app, disp, input.lineMid, input.height), width, input.height};
 }
 
 }  // namespace
 
 SymbolLabels PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes,
-                            const SymbolLabelInput& input) {
+                            SymbolLabelInput input) {
     SymbolLabels labels;
     labels.date =
         PlaceLabel(app, input.date, input.dateWidth, codes.Date_Disp, codes.Date_Just, input);
