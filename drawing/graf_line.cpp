@@ -10,6 +10,7 @@
 #include "drawing/plotsym.h"
 #include "drawing/text_heights.h"
 #include "drawing/text_lines.h"
+#include "platform/text.h"
 #include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
@@ -150,8 +151,8 @@ TwoLines GetTwoLines(std::string_view text) {
         for (char c : text.substr(brk))
             if (c != '\r' && c != '\n') two.line2.push_back(c);
     }
-    if (two.line1.size() > kTwoLinesMaxChars) two.line1.resize(kTwoLinesMaxChars);
-    if (two.line2.size() > kTwoLinesMaxChars) two.line2.resize(kTwoLinesMaxChars);
+    two.line1 = platform::CutTo(std::move(two.line1), kTwoLinesMaxChars);
+    two.line2 = platform::CutTo(std::move(two.line2), kTwoLinesMaxChars);
     return two;
 }
 

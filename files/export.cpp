@@ -14,14 +14,15 @@ namespace {
 
 constexpr std::int16_t kCsvOutput = 2;  // FileOutputType of a CSV export
 
-int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const SinkWrapper& wrap) {
+int WriteExport(AppState& app, const std::string& path, CsvLayout layout,
+                const platform::SinkWrapper& wrap) {
     const bool replacing = PathExists(path);
     WaitCursor wait(app);
     PackLines(app, 0);
     const std::string text = CsvExportText(app, layout);
 
     int result = 1;
-    AtomicFile file(path, wrap);
+    platform::AtomicFile file(path, wrap);
     if (!file.Open()) {
         ShowMessage(app, replacing ? kMsgFileProblem : kMsgUnanticipatedFileError, kStopMessage);
         result = 0;
@@ -36,7 +37,7 @@ int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const 
 }  // namespace
 
 int ExportCsvFile(AppState& app, const std::string& path, CsvLayout layout,
-                  const SinkWrapper& wrap) {
+                  const platform::SinkWrapper& wrap) {
     if (layout == CsvLayout::ProjectCsv) return 0;
     return WriteExport(app, path, layout, wrap);
 }

@@ -9,11 +9,11 @@
 
 #include "drawing/makeobjs.h"
 #include "drawing/outdev.h"
-#include "files/atomic_write.h"
 #include "files/metafile_export_dialog.h"
 #include "files/metafile_pass.h"
 #include "files/page.h"
 #include "files/wait_cursor.h"
+#include "platform/atomic_write.h"
 #include "platform/metafile_context.h"
 #include "platform/wmf_records.h"
 #include "resources/message_table.h"
@@ -121,7 +121,7 @@ int RenderMetafile(AppState& app, const std::string& path) {
         if (!page.drawn) {
             // No metafile came out of the pass, so there is no file to open again.
             ShowMessage(app, kMsgProgramError09, kStopMessage);
-        } else if (!WriteFileAtomically(path, page.bits)) {
+        } else if (!platform::WriteFileAtomically(path, page.bits)) {
             ShowMessage(app, kMsgProgramError10, kStopMessage);
         } else {
             std::vector<std::uint8_t> bits;

@@ -3,6 +3,7 @@
 #include "files/chart_layout.h"
 #include "files/gettemplate.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
@@ -94,7 +95,7 @@ bool ReadTwoPartText(FieldReader& in, std::string& text) {
         return false;
     text = second.empty() ? first : first + kLineBreak + second;
     // Saving writes a column with the limit the column keeps; cut here, it reads back the same.
-    if (text.size() > static_cast<std::size_t>(kLineTextLimit)) text.resize(kLineTextLimit);
+    text = platform::CutTo(std::move(text), static_cast<std::size_t>(kLineTextLimit));
     return true;
 }
 

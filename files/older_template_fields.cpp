@@ -6,6 +6,7 @@
 #include "files/older_chart.h"
 #include "files/rdtmp30b.h"
 #include "files/template_layout.h"
+#include "platform/text.h"
 #include "resources/command_ids.h"
 
 namespace korvane {
@@ -154,9 +155,7 @@ std::optional<std::string> OptionalFields::Text(int limit, std::size_t keep, boo
     std::string text;
     switch (in_.ReadString(text, limit)) {
         case FieldReader::StringRead::Ok:
-            text = text.substr(0, text.find('\0'));
-            if (text.size() > keep) text.resize(keep);
-            return text;
+            return platform::KeptText(text, keep);
         case FieldReader::StringRead::Refused:
             refused = true;
             return std::nullopt;

@@ -93,8 +93,8 @@ int LoadMF(AppState& app, const std::string& path, std::vector<std::uint8_t>& bi
 }
 
 int SaveMF(AppState& app, const std::string& path, std::span<const std::uint8_t> bits,
-           const platform::PlaceableHeader& header, const SinkWrapper& wrap) {
-    AtomicFile file(path, wrap);
+           const platform::PlaceableHeader& header, const platform::SinkWrapper& wrap) {
+    platform::AtomicFile file(path, wrap);
     const std::vector<std::uint8_t> head = platform::PlaceableHeaderBytes(header.bbox, header.inch);
     if (!file.Open() || !file.Write(head) || !file.Write(bits) || !file.Commit()) {
         ShowMessage(app, kMsgProgramError10, kStopMessage);

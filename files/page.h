@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/atomic_write.h"
+#include "platform/atomic_write.h"
 #include "platform/placeable_metafile.h"
 #include "shell/app_state.h"
 
@@ -31,6 +31,6 @@ int LoadMF(AppState& app, const std::string& path, std::vector<std::uint8_t>& bi
 // replaced only once the whole new one is written; any failure shows message 62 and leaves
 // it as it was. 1, or 0. `wrap` lets a test put a failing sink under the writing.
 int SaveMF(AppState& app, const std::string& path, std::span<const std::uint8_t> bits,
-           const platform::PlaceableHeader& header, const SinkWrapper& wrap = {});
+           const platform::PlaceableHeader& header, const platform::SinkWrapper& wrap = {});
 
 }  // namespace korvane

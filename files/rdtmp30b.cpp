@@ -6,6 +6,7 @@
 
 #include "files/older_template_fields.h"
 #include "files/template_layout.h"
+#include "platform/text.h"
 #include "resources/command_ids.h"
 #include "timescale/date.h"
 
@@ -26,18 +27,11 @@ std::int16_t Word(int value) {
     return static_cast<std::int16_t>(value);
 }
 
-// A text as a zero-terminated buffer of `keep` characters would hold it.
-std::string Kept(const std::string& text, std::size_t keep) {
-    std::string s = text.substr(0, text.find('\0'));
-    if (s.size() > keep) s.resize(keep);
-    return s;
-}
-
 // A string field of the main part of the file, where anything but a good field fails.
 bool ReadText(FieldReader& in, std::string& into, int limit, std::size_t keep) {
     std::string text;
     if (in.ReadString(text, limit) != FieldReader::StringRead::Ok) return false;
-    into = Kept(text, keep);
+    into = platform::KeptText(text, keep);
     return true;
 }
 

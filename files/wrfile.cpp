@@ -147,12 +147,12 @@ int wrfile(AppState& app, FieldWriter& out) {
     return WriteTextDataPart2(app, out);
 }
 
-int WriteChartFile(AppState& app, const std::string& path, const SinkWrapper& wrap) {
+int WriteChartFile(AppState& app, const std::string& path, const platform::SinkWrapper& wrap) {
     bool saved = false;
     {
         WaitCursor wait(app);
         FieldWriter out;
-        saved = wrfile(app, out) == 0 && WriteFileAtomically(path, out.bytes(), wrap);
+        saved = wrfile(app, out) == 0 && platform::WriteFileAtomically(path, out.bytes(), wrap);
         PackLines(app, 1);
     }
     if (!saved) {

@@ -214,12 +214,12 @@ int wrtemp(AppState& app, FieldWriter& out) {
     return out.failed() ? -1 : 0;
 }
 
-int WriteTemplateFile(AppState& app, const std::string& path, const SinkWrapper& wrap) {
+int WriteTemplateFile(AppState& app, const std::string& path, const platform::SinkWrapper& wrap) {
     bool saved = false;
     {
         WaitCursor wait(app);
         FieldWriter out;
-        saved = wrtemp(app, out) == 0 && WriteFileAtomically(path, out.bytes(), wrap);
+        saved = wrtemp(app, out) == 0 && platform::WriteFileAtomically(path, out.bytes(), wrap);
     }
     if (!saved) {
         ShowMessage(app, kMsgFileProblem, kStopMessage);

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
 #include "resources/layout_dialogs.h"
 #include "resources/message_table.h"
 #include "shell/memory.h"
@@ -62,18 +63,11 @@ double ParseDecimal(std::string_view text) {
 // A whole number: optional blanks, an optional sign, digits, optional blanks; anything else is
 // not a number and reads as 0.
 int ParseInteger(std::string_view text) {
-    std::size_t i = 0;
+    const platform::SignedDigits d = platform::ReadSignedDigits(text, platform::IsSpace, INT_MAX);
+    std::size_t i = d.end;
     while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    const std::size_t digitsStart = i;
-    int value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = value * 10 + (text[i] - '0');
-    const std::size_t digitsEnd = i;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (digitsEnd == digitsStart || i != text.size()) return 0;
-    return negative ? -value : value;
+    if (!d.any() || i != text.size()) return 0;
+    return static_cast<int>(d.signedValue());
 }
 
 double UnitFactor(const AppState& app) {
