@@ -1,12 +1,12 @@
 #include "install/copier.h"
 
-#include <cctype>
 #include <filesystem>
 
 #include "install/copy_files.h"
 #include "install/install_dialogs.h"
 #include "install/messages.h"
 #include "install/safe_paths.h"
+#include "platform/text.h"
 
 namespace korvane::install {
 
@@ -34,9 +34,7 @@ Step AskAboutError(InstallState& state, const CopyFailure& failure) {
 }
 
 std::string LabelOf(const CopyEntry& entry) {
-    std::string label = entry.label.empty() ? DiskLabel(1) : entry.label;
-    for (char& c : label) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return label;
+    return platform::LoweredAscii(entry.label.empty() ? DiskLabel(1) : entry.label);
 }
 
 // The directory where the entry's disk is sought.
@@ -82,7 +80,7 @@ Step CopyEntryFiles(InstallState& state, const CopyEntry& entry, const std::stri
 }
 
 bool OnDisk(const CopyEntry& entry, int k) {
-    return SameName(entry.label, DiskLabel(k)) || (k == 1 && entry.label.empty());
+    return platform::EqualNoCase(entry.label, DiskLabel(k)) || (k == 1 && entry.label.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "install/safe_paths.h"
 #include "install/script.h"
 #include "platform/file_system.h"
+#include "platform/text.h"
 
 namespace korvane::install {
 
@@ -43,7 +44,7 @@ class Fd {
 };
 
 bool EndsWithSys(const std::string& name) {
-    return name.size() >= 4 && SameName(name.substr(name.size() - 4), ".sys");
+    return platform::EndsWithNoCase(name, ".sys");
 }
 
 // Writes all of data; false on a short or failed write (errno set).
@@ -61,6 +62,8 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// Written beside the target and renamed over it. Unlike the program's own saving, a target
+// that is a symbolic link is replaced, never followed: the copy stays in its directory.
 std::optional<CopyFailure> CopyOneFile(const std::string& source, const std::string& target,
                                        std::vector<char>& buffer) {
     Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
@@ -85,6 +88,7 @@ std::optional<CopyFailure> CopyOneFile(const std::string& source, const std::str
             return fail(kErrWriteFault);
     }
     ::fchmod(out.get(), info.st_mode & 0755);
+    if (::fsync(out.get()) != 0) return fail(kErrWriteFault);
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
     if (::futimens(out.get(), times) != 0) return fail(ErrorCodeOf(errno));
     if (::close(out.release()) != 0) return fail(kErrWriteFault);

@@ -2,6 +2,7 @@
 
 #include "install/messages.h"
 #include "install/safe_paths.h"
+#include "platform/text.h"
 
 namespace korvane::install {
 
@@ -63,7 +64,7 @@ std::string DiskLabel(int k) {
 std::optional<DiskLine> FindDisk(const Script& script, const std::string& label) {
     for (const std::string& line : script.section(InstallString(kNameDisks))) {
         const std::optional<std::string> key = ScriptField(line, 0);
-        if (key && SameName(*key, label))
+        if (key && platform::EqualNoCase(*key, label))
             return DiskLine{FieldOrEmpty(line, 1), FieldOrEmpty(line, 2)};
     }
     return std::nullopt;

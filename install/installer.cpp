@@ -10,6 +10,7 @@
 #include "install/messages.h"
 #include "install/safe_paths.h"
 #include "install/settings_entries.h"
+#include "platform/text.h"
 
 namespace korvane::install {
 
@@ -35,7 +36,8 @@ std::optional<fs::path> FindScriptFile(const std::string& dir) {
     const std::string name = InstallString(kNameScriptFile);
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
-        if (SameName(e.path().filename().string(), name) && e.is_regular_file(ec)) return e.path();
+        if (platform::EqualNoCase(e.path().filename().string(), name) && e.is_regular_file(ec))
+            return e.path();
     return std::nullopt;
 }
 

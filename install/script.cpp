@@ -1,17 +1,18 @@
 #include "install/script.h"
 
-#include <cctype>
+#include "platform/text.h"
 
 namespace korvane::install {
 
 namespace {
 
+// Blanks and tabs; line ends are not among them.
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
 bool IsLineSpace(char c) {
-    return IsBlank(c) || c == '\r' || c == '\n';
+    return platform::IsBlank(c);
 }
 
 // Where the key of a line ends: its first "=" outside quotes, or npos.
@@ -47,15 +48,6 @@ std::string_view HeaderName(std::string_view line) {
 }
 
 }  // namespace
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string TransformScript(std::string_view text) {
     std::string block;
@@ -117,7 +109,7 @@ std::vector<std::string> Script::section(std::string_view name) const {
     for (const std::string& line : lines_) {
         if (IsHeader(line)) {
             // A section that appears twice is read as one.
-            inside = SameName(HeaderName(line), name);
+            inside = platform::EqualNoCase(HeaderName(line), name);
             continue;
         }
         if (inside) out.push_back(line);
@@ -131,7 +123,7 @@ std::optional<std::string> Script::lookup(std::string_view reference) const {
     const std::string_view key = reference.substr(dot + 1);
     for (const std::string& line : section(reference.substr(0, dot))) {
         const std::optional<std::string> lineKey = ScriptField(line, 0);
-        if (lineKey && SameName(*lineKey, key)) return FieldOrEmpty(line, 1);
+        if (lineKey && platform::EqualNoCase(*lineKey, key)) return FieldOrEmpty(line, 1);
     }
     return std::nullopt;
 }

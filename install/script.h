@@ -46,7 +46,4 @@ std::optional<std::string> ScriptField(std::string_view line, int n);
 // Field n, or "" when the line has none.
 std::string FieldOrEmpty(std::string_view line, int n);
 
-// Whether two names are equal without regard to case (ASCII).
-bool SameName(std::string_view a, std::string_view b);
-
 }  // namespace korvane::install
