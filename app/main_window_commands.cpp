@@ -1,7 +1,8 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
-// printing commands, the clipboard, the page dialogs and the title block's dialogs. Every
-// other number is ignored.
+// printing commands, the clipboard, the page dialogs, the title block's dialogs and the
+// legend. Every other number is ignored.
+#include "drawing/legend.h"
 #include "files/export.h"
 #include "files/files.h"
 #include "files/import.h"
@@ -59,6 +60,13 @@ constexpr int kCmdColumnHeadings = 607;
 constexpr int kCmdPageNumbers = 610;
 constexpr int kCmdDateHeadings = 624;
 constexpr int kCmdFreeTextOptions = 7061;
+
+// The legend, and Cut and Delete of a selected legend entry.
+constexpr int kCmdLegendEntry = 307;
+constexpr int kCmdLegendOptions = 611;
+constexpr int kCmdCut = 201;
+constexpr int kCmdDelete = 8112;
+constexpr std::int16_t kSelectedLegend = 3;
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -190,6 +198,16 @@ void KorvaneMainWindow::onCommand(int id) {
         case kCmdFreeTextOptions:
             app.pass.windowHooks.PickUpText(app);
             RunFreeTextDialog(app);
+            break;
+        case kCmdLegendEntry:
+            AddLegSym(app);
+            break;
+        case kCmdLegendOptions:
+            PutLegOpts(app);
+            break;
+        case kCmdCut:
+        case kCmdDelete:
+            if (app.view.Select_Flag == kSelectedLegend) CutLegendSelection(app);
             break;
         case kCmdExit:
             requestClose();
