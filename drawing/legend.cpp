@@ -166,7 +166,8 @@ int AddLegSym(AppState& app) {
 bool LEGOPTS::onInit(platform::DialogContext& dlg) {
     using namespace legopts_dialog;
     const ChartFormat& f = app_.format;
-    if (f.LegAccross >= 1 && f.LegAccross <= kMaxLegendAcross) dlg.setItemInt(kPerRow, f.LegAccross);
+    if (f.LegAccross >= 1 && f.LegAccross <= kMaxLegendAcross)
+        dlg.setItemInt(kPerRow, f.LegAccross);
     dlg.checkButton(kFrame, f.LegOrient == 1 ? 1 : 0);
     return true;
 }

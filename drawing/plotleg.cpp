@@ -104,9 +104,12 @@ void PaintSymbols(AppState& app, platform::DrawingContext& dc, const LegendEntry
         span.legend = true;
         ShowConn(app, dc, ToolConnectorLook(f, f.EachLeg_ConnType[e]), span);
     }
-    if (sym1) ShowSym(app, dc, getinvx(app, p.left), p.y, false, ToolSymbolLook(f, f.EachLeg_SymType1[e]));
+    if (sym1)
+        ShowSym(app, dc, getinvx(app, p.left), p.y, false,
+                ToolSymbolLook(f, f.EachLeg_SymType1[e]));
     if (f.bLegSym2[e] != 0)
-        ShowSym(app, dc, getinvx(app, p.right), p.y, false, ToolSymbolLook(f, f.EachLeg_SymType2[e]));
+        ShowSym(app, dc, getinvx(app, p.right), p.y, false,
+                ToolSymbolLook(f, f.EachLeg_SymType2[e]));
 }
 
 void PaintText(AppState& app, platform::DrawingContext& dc, const LegendEntryPlace& p, int h) {

@@ -25,12 +25,12 @@ enum class LegendFrame { None, Sides, Rounded };
 // the text's left edge are device x, the row is a device y.
 struct LegendEntryPlace {
     int entry = 0;
-    std::int32_t x = 0;  // logical x of the entry's column
-    std::int32_t y = 0;  // logical y of the entry's row
-    bool single = false;  // one symbol alone (symbol 1 or symbol 2), at symbolX
-    std::int32_t symbolX = 0;  // logical x of the lone symbol: x + A
-    std::int32_t left = 0;     // device x of symbol 1 and the connector's left end: x - A
-    std::int32_t right = 0;    // device x of symbol 2 and the connector's right end: x + A
+    std::int32_t x = 0;           // logical x of the entry's column
+    std::int32_t y = 0;           // logical y of the entry's row
+    bool single = false;          // one symbol alone (symbol 1 or symbol 2), at symbolX
+    std::int32_t symbolX = 0;     // logical x of the lone symbol: x + A
+    std::int32_t left = 0;        // device x of symbol 1 and the connector's left end: x - A
+    std::int32_t right = 0;       // device x of symbol 2 and the connector's right end: x + A
     std::int32_t connectorY = 0;  // device y of the connector: y x scaley
     std::int32_t textX = 0;       // device x of the text: x + B
     std::int32_t rowY = 0;        // device y of the row
