@@ -11,6 +11,7 @@
 #include "files/print_progress.h"
 #include "files/prsetup.h"
 #include "main_window.h"
+#include "resources/command_ids.h"
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
@@ -25,47 +26,6 @@
 namespace korvane {
 
 namespace {
-constexpr int kCmdExit = 106;
-constexpr int kCmdAbout = 107;
-constexpr int kCmdMonthNames = 2003;
-constexpr int kCmdWeekdayNames = 2004;
-constexpr int kCmdPageWords = 2005;
-// File menu: chart and template commands.
-constexpr int kCmdNew = 101;
-constexpr int kCmdOpenChart = 102;
-constexpr int kCmdSaveChart = 103;
-constexpr int kCmdSaveAsChart = 104;
-constexpr int kCmdOpenTemplate = 113;
-constexpr int kCmdSaveTemplate = 114;
-constexpr int kCmdSaveAsTemplate = 115;
-
-// Printing.
-constexpr int kCmdPrint = 105;
-constexpr int kCmdPrinterSetup = 116;
-constexpr int kCmdBandSent = 2222;  // from the print job, after each band
-
-// Export, import, metafile and clipboard.
-constexpr int kCmdExportCsv = 110;
-constexpr int kCmdImport = 111;
-constexpr int kCmdExportMetafile = 8119;
-constexpr int kCmdClipMetafile = 202;
-constexpr int kCmdClipBitmap = 219;
-
-// The page and the title block.
-constexpr int kCmdPageLayout = 601;
-constexpr int kCmdGoToPage = 438;
-constexpr int kCmdFrame = 605;
-constexpr int kCmdTitle = 606;
-constexpr int kCmdColumnHeadings = 607;
-constexpr int kCmdPageNumbers = 610;
-constexpr int kCmdDateHeadings = 624;
-constexpr int kCmdFreeTextOptions = 7061;
-
-// The legend, and Cut and Delete of a selected legend entry.
-constexpr int kCmdLegendEntry = 307;
-constexpr int kCmdLegendOptions = 611;
-constexpr int kCmdCut = 201;
-constexpr int kCmdDelete = 8112;
 constexpr std::int16_t kSelectedLegend = 3;
 
 bool IsFileCommand(int id) {

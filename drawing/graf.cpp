@@ -9,6 +9,7 @@
 #include "drawing/outdev.h"
 #include "drawing/plotleg.h"
 #include "drawing/text_heights.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
@@ -22,7 +23,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kProgramError03 = 21;
 constexpr std::string_view kProgramErrorCaption = "Program Error";
 constexpr std::int16_t kMaxLastLine = 2999;
 
@@ -204,7 +204,7 @@ void PlotMC(AppState& app) {
 
 void DoTheGraph(AppState& app) {
     if (!app.stores.bTaskLocked || !app.stores.bFontsLocked) {
-        ShowMessage(app, kProgramError03, kPlainMessage);
+        ShowMessage(app, kMsgProgramError03, kPlainMessage);
         return;
     }
     ChartFormat& f = app.format;

@@ -9,6 +9,7 @@
 #include "drawing/makeobjs.h"
 #include "drawing/plotleg.h"
 #include "resources/legend_dialogs.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
 #include "shell/okmessag.h"
@@ -17,7 +18,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgLegendFull = 19;  // "Maximum # of legend entries is 15"
 constexpr int kFarAway = 9999;
 constexpr int kDefaultPerRow = 5;
 constexpr std::string_view kHeightSample = "ZZZZZZZZZZ";
@@ -150,7 +150,7 @@ int AddLegSym(AppState& app) {
     int result = 0;
     if (v.LegEnts + 1 > kLegendEntries - 1) {
         v.LegEnts = kLegendEntries - 1;
-        ShowMessage(app, kMsgLegendFull, kStopMessage);
+        ShowMessage(app, kMsgMaxLegendEntries, kStopMessage);
     } else {
         ++v.LegEnts;
         v.Select_LegNo = v.LegEnts;

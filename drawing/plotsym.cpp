@@ -8,6 +8,7 @@
 #include "drawing/makeobjs.h"
 #include "drawing/plotconn.h"
 #include "drawing/showsym.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -23,8 +24,6 @@ namespace {
 
 using platform::BkMode;
 using platform::DrawingContext;
-
-constexpr int kProgramError03 = 21;
 
 bool OnPlotter(const AppState& app) {
     return app.device.Dev_Type == static_cast<int>(platform::Technology::Plotter);
@@ -88,7 +87,7 @@ void PlotSym(AppState& app, int line, int slot, int mode) {
 void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& heights) {
     ChartStores& st = app.stores;
     if (!st.bTaskLocked) {
-        ShowMessage(app, kProgramError03, kPlainMessage);
+        ShowMessage(app, kMsgProgramError03, kPlainMessage);
         return;
     }
     DrawingContext* out = app.device.hDCTmp;

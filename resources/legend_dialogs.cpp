@@ -9,24 +9,14 @@ namespace korvane {
 namespace {
 
 using platform::ControlKind;
-using platform::ControlTemplate;
 using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
+using dialog_builder::CheckBox;
 using dialog_builder::Field;
 using dialog_builder::kLabelId;
-
-ControlTemplate CheckBox(int id, const std::string& text, Rect pos) {
-    return {id, ControlKind::CheckBox, text, pos, 0, style::kTabStop};
-}
-
-// An owner-drawn drop-down list of style samples.
-ControlTemplate StyleList(int id, Rect pos) {
-    return {id, ControlKind::ComboBox,
-            "", pos,
-            0,  style::kTabStop | style::kOwnerDraw | style::kVScroll};
-}
+using dialog_builder::OwnerDrawList;
 
 DialogTemplate BuildLegEdit() {
     using namespace legedit_dialog;
@@ -45,7 +35,7 @@ DialogTemplate BuildLegEdit() {
     int left = 8;
     for (const auto& c : columns) {
         t.controls.push_back(CheckBox(c.check, c.text, Rect{left, 58, left + 68, 68}));
-        t.controls.push_back(StyleList(c.list, Rect{left, 72, left + 68, 170}));
+        t.controls.push_back(OwnerDrawList(c.list, Rect{left, 72, left + 68, 170}));
         left += 74;
     }
     dialog_builder::AddOkCancel(t, 126, kOk, kCancel);
