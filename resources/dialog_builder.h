@@ -1,6 +1,7 @@
 #pragma once
-// The pieces the dialog templates are built from: labels, edit fields, check boxes, owner-drawn
-// lists, push buttons, the centred OK and Cancel pair, and a template built once on first use.
+// The pieces the dialog templates are built from: labels, edit fields, check boxes, lists of
+// owner-drawn samples, push buttons, the centred OK and Cancel pair, and a template built
+// once on first use.
 #include <cstdint>
 #include <string>
 
@@ -20,13 +21,13 @@ inline platform::ControlTemplate Field(int id, platform::Rect pos, int limit = 0
     return {id, platform::ControlKind::Edit, "", pos, limit, platform::control_style::kTabStop};
 }
 
-inline platform::ControlTemplate CheckBox(int id, const std::string& text, platform::Rect pos) {
+// A check box.
+inline platform::ControlTemplate Check(int id, const std::string& text, platform::Rect pos) {
     return {id, platform::ControlKind::CheckBox, text, pos, 0, platform::control_style::kTabStop};
 }
 
-// A drop-down list whose items the dialog procedure paints (samples of colours, lines,
-// symbols).
-inline platform::ControlTemplate OwnerDrawList(int id, platform::Rect pos) {
+// An owner-drawn drop-down list of samples (colours, line types, thicknesses).
+inline platform::ControlTemplate SampleList(int id, platform::Rect pos) {
     namespace style = platform::control_style;
     return {id, platform::ControlKind::ComboBox,
             "", pos,

@@ -13,10 +13,10 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
-using dialog_builder::CheckBox;
+using dialog_builder::Check;
 using dialog_builder::Field;
 using dialog_builder::kLabelId;
-using dialog_builder::OwnerDrawList;
+using dialog_builder::SampleList;
 
 DialogTemplate BuildLegEdit() {
     using namespace legedit_dialog;
@@ -34,8 +34,8 @@ DialogTemplate BuildLegEdit() {
                    {kSymbol2, kSymbol2Style, "Symbol 2"}};
     int left = 8;
     for (const auto& c : columns) {
-        t.controls.push_back(CheckBox(c.check, c.text, Rect{left, 58, left + 68, 68}));
-        t.controls.push_back(OwnerDrawList(c.list, Rect{left, 72, left + 68, 170}));
+        t.controls.push_back(Check(c.check, c.text, Rect{left, 58, left + 68, 68}));
+        t.controls.push_back(SampleList(c.list, Rect{left, 72, left + 68, 170}));
         left += 74;
     }
     dialog_builder::AddOkCancel(t, 126, kOk, kCancel);
@@ -48,7 +48,7 @@ DialogTemplate BuildLegOpts() {
     t.controls.push_back(
         dialog_builder::Label("# Entries/row=>", Rect{8, 10, 84, 18}, style::kStaticRight));
     t.controls.push_back(Field(kPerRow, Rect{88, 8, 112, 20}, kPerRowLimit));
-    t.controls.push_back(CheckBox(kFrame, "Legend Frame", Rect{8, 28, 112, 38}));
+    t.controls.push_back(Check(kFrame, "Legend Frame", Rect{8, 28, 112, 38}));
     dialog_builder::AddOkCancel(t, 50, kOk, kCancel);
     return t;
 }

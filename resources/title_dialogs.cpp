@@ -16,6 +16,7 @@ namespace style = platform::control_style;
 
 using dialog_builder::Field;
 using dialog_builder::kLabelId;
+using dialog_builder::SampleList;
 
 constexpr int kGroupId = 110;  // the title's group box keeps its number
 
@@ -67,13 +68,13 @@ DialogTemplate BuildFrame() {
     DialogTemplate t{"FRAME", "Frame/Background Options", {208, 128}, {}};
     t.controls.push_back(
         {kLabelId, ControlKind::Static, "Background Color", Rect{8, 8, 100, 16}, 0, 0});
-    t.controls.push_back(dialog_builder::OwnerDrawList(kBackground, Rect{8, 18, 96, 118}));
+    t.controls.push_back(SampleList(kBackground, Rect{8, 18, 96, 118}));
     t.controls.push_back(
         {kLabelId, ControlKind::Static, "Frame Color", Rect{108, 8, 200, 16}, 0, 0});
-    t.controls.push_back(dialog_builder::OwnerDrawList(kFrameColor, Rect{108, 18, 196, 118}));
+    t.controls.push_back(SampleList(kFrameColor, Rect{108, 18, 196, 118}));
     t.controls.push_back(
         {kLabelId, ControlKind::Static, "Frame Thickness", Rect{8, 40, 100, 48}, 0, 0});
-    t.controls.push_back(dialog_builder::OwnerDrawList(kThickness, Rect{8, 50, 96, 120}));
+    t.controls.push_back(SampleList(kThickness, Rect{8, 50, 96, 120}));
     t.controls.push_back(Group(103, "Frame Corners", Rect{108, 40, 200, 76}));
     t.controls.push_back({kRounded, ControlKind::RadioButton, "Rounded", Rect{116, 50, 190, 60}, 0,
                           style::kGroup | style::kTabStop});
@@ -89,7 +90,7 @@ DialogTemplate BuildFreeText() {
     DialogTemplate t{"FREETEXT", "Freeform Text Options", {176, 104}, {}};
     t.controls.push_back(
         {kLabelId, ControlKind::Static, "Background Color", Rect{8, 8, 100, 16}, 0, 0});
-    t.controls.push_back(dialog_builder::OwnerDrawList(kBackground, Rect{8, 18, 96, 118}));
+    t.controls.push_back(SampleList(kBackground, Rect{8, 18, 96, 118}));
     t.controls.push_back({kDrawBorder, ControlKind::CheckBox, "Draw Border", Rect{8, 42, 168, 52},
                           0, style::kTabStop});
     t.controls.push_back({kAllPages, ControlKind::CheckBox, "Show Text on All Pages",
