@@ -28,7 +28,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMaxImageSide = 20000;  // pixels; larger pages are refused, not attempted
 
 platform::DeviceCaps VectorCaps(int width, int height, int dpi) {
     platform::DeviceCaps caps;
@@ -100,19 +99,13 @@ std::string OutputFor(const BatchCommand& cmd, int page) {
     return cmd.allPages ? PageFileName(cmd.output, page) : cmd.output;
 }
 
-int PixelsFor(double inches, int dpi) {
-    return static_cast<int>(std::lround(inches * dpi));
-}
 
 bool RenderPng(AppState& app, const BatchCommand& cmd, const std::vector<int>& pages,
                std::string& problem) {
-    const int w = PixelsFor(PaperWidthInches(app), cmd.dpi);
-    const int h = PixelsFor(PaperHeightInches(app), cmd.dpi);
-    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
-        problem = cmd.output + ": a page of " + std::to_string(w) + " x " + std::to_string(h) +
-                  " pixels is too large; ask for a lower --dpi";
-        return false;
-    }
+    problem = PngSizeProblem(cmd.output, PaperWidthInches(app), PaperHeightInches(app), cmd.dpi);
+    if (!problem.empty()) return false;
+    const int w = PixelsAcross(PaperWidthInches(app), cmd.dpi);
+    const int h = PixelsAcross(PaperHeightInches(app), cmd.dpi);
     for (int page : pages) {
         QImage image(w, h, QImage::Format_RGB32);
         if (image.isNull()) {
@@ -139,8 +132,8 @@ bool RenderPng(AppState& app, const BatchCommand& cmd, const std::vector<int>& p
 
 bool RenderSvg(AppState& app, const BatchCommand& cmd, const std::vector<int>& pages,
                std::string& problem) {
-    const int w = PixelsFor(PaperWidthInches(app), kVectorDpi);
-    const int h = PixelsFor(PaperHeightInches(app), kVectorDpi);
+    const int w = PixelsAcross(PaperWidthInches(app), kVectorDpi);
+    const int h = PixelsAcross(PaperHeightInches(app), kVectorDpi);
     for (int page : pages) {
         const std::string file = OutputFor(cmd, page);
         QSvgGenerator generator;

@@ -258,6 +258,31 @@ bool ConvertChart(AppState& app, const std::string& path, const std::string& out
     return true;
 }
 
+int PixelsAcross(double inches, int dpi) {
+    return static_cast<int>(std::lround(inches * dpi));
+}
+
+std::string PngSizeProblem(const std::string& output, double widthInches, double heightInches,
+                           int dpi) {
+    const auto fits = [&](int d) {
+        const int w = PixelsAcross(widthInches, d);
+        const int h = PixelsAcross(heightInches, d);
+        return w > 0 && h > 0 && w <= kMaxPngSide && h <= kMaxPngSide &&
+               static_cast<long long>(w) * h <= kMaxPngPixels;
+    };
+    if (fits(dpi)) return {};
+    const std::string size = std::to_string(PixelsAcross(widthInches, dpi)) + " x " +
+                             std::to_string(PixelsAcross(heightInches, dpi));
+    int largest = dpi;
+    while (largest >= kBatchMinDpi && !fits(largest)) --largest;
+    if (largest < kBatchMinDpi)
+        return output + ": a page of " + size + " pixels is too large for a PNG";
+    return output + ": a page of " + size + " pixels is too large for a PNG (at most " +
+           std::to_string(kMaxPngPixels / 1'000'000) + " million pixels, " +
+           std::to_string(kMaxPngSide) + " a side); the largest --dpi that fits is " +
+           std::to_string(largest);
+}
+
 double PaperWidthInches(const AppState& app) {
     const double w = app.format.xuser_inch;
     return (std::isnan(w) || w <= 0.0) ? kDefaultPaperWidth : w;

@@ -84,6 +84,19 @@ bool DumpChart(AppState& app, const std::string& path, std::ostream& out, std::s
 bool ConvertChart(AppState& app, const std::string& path, const std::string& output,
                   std::string& problem);
 
+// A PNG page is held whole in memory while it is drawn: no side above kMaxPngSide pixels and
+// no more than kMaxPngPixels in all (about 256 MB).
+inline constexpr int kMaxPngSide = 20000;
+inline constexpr long long kMaxPngPixels = 64'000'000;
+
+// The pixels across `inches` of paper at `dpi`.
+int PixelsAcross(double inches, int dpi);
+
+// "" when a PNG of paper `widthInches` x `heightInches` at `dpi` fits in the limits above;
+// else the one-line problem for `output`, naming the largest --dpi that fits.
+std::string PngSizeProblem(const std::string& output, double widthInches, double heightInches,
+                           int dpi);
+
 // The paper of the chart in inches (11 x 8.5 when the template gives none).
 double PaperWidthInches(const AppState& app);
 double PaperHeightInches(const AppState& app);
