@@ -21,6 +21,7 @@
 #include "shell/records.h"
 #include "timescale/getxy.h"
 #include "timescale/grafcalc.h"
+#include "timescale/internat.h"
 
 namespace korvane {
 
@@ -182,6 +183,9 @@ int BatchMessages::show(const platform::MessageBoxRequest& request) {
 void PrepareBatchState(AppState& app, const StartupDefaults& defaults) {
     ReadProgramEnv(app, defaults);
     initvars(app);
+    // The date order, separator and measure, as the window's start-up reads them.
+    if (app.sys.settings != nullptr && app.sys.locale != nullptr)
+        app.intl = ReadIntlSettings(*app.sys.settings, *app.sys.locale);
     app.view.bNewSession = 0;
     AllocCharMemory(app);
     AllocMinMemory(app);

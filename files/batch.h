@@ -58,8 +58,9 @@ class BatchMessages : public platform::MessageBoxes {
     std::vector<std::string> texts;
 };
 
-// A state for batch work: start-up values, program settings (the chart directory from the
-// settings file), empty chart stores.
+// A state for batch work: start-up values, program settings (the chart directory and the
+// international settings from the settings file, as the window reads them), empty chart
+// stores.
 void PrepareBatchState(AppState& app, const StartupDefaults& defaults);
 
 // Reads the chart at `path`. Its template is the one at `templatePath` when given, else the

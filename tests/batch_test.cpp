@@ -408,5 +408,35 @@ TEST_F(BatchTest, CsvExportThenImportGivesTheSameLinesInANewChart) {
     EXPECT_EQ(problem, dir.File("missing.csv") + ": Can not open file");
 }
 
+TEST_F(BatchTest, BatchRunsTakeTheDateOrderAndSeparatorOfTheSettingsFile) {
+    WriteSmallPlan(dir.File("plan.kv3"));
+    platform::testing::TestPlatform batchPlatform;
+    BatchMessages batchMessages;
+    batchPlatform.services.messageBoxes = &batchMessages;
+    batchPlatform.settings.writeString("intl", "idate", "1");
+    batchPlatform.settings.writeString("intl", "sdate", ".");
+    AppState batch(batchPlatform.services);
+    PrepareBatchState(batch, StartupDefaults{dir.path(), std::string()});
+    EXPECT_EQ(batch.intl.DateFmt, 1);
+    EXPECT_EQ(batch.intl.DateSep, ".");
+
+    CsvBatchCommand out;
+    out.csv = dir.File("plan.csv");
+    out.chart = dir.File("plan.kv3");
+    out.layout = CsvLayout::Basic;
+    std::string problem;
+    ASSERT_TRUE(RunCsvBatch(batch, out, problem)) << problem;
+    EXPECT_NE(ReadText(dir.File("plan.csv")).find("1.1.2027"), std::string::npos)
+        << ReadText(dir.File("plan.csv"));
+
+    AppState again(batchPlatform.services);
+    PrepareBatchState(again, StartupDefaults{dir.path(), std::string()});
+    CsvBatchCommand in = out;
+    in.import = true;
+    in.chart = dir.File("back.kv3");
+    EXPECT_TRUE(RunCsvBatch(again, in, problem)) << problem;
+    EXPECT_TRUE(batchMessages.texts.empty()) << batchMessages.texts.front();
+}
+
 }  // namespace
 }  // namespace korvane::filecmd_test
