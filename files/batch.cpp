@@ -11,6 +11,7 @@
 #include "files/file_bytes.h"
 #include "files/readfil.h"
 #include "files/wrfile.h"
+#include "platform/atomic_write.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -256,7 +257,7 @@ bool ConvertChart(AppState& app, const std::string& path, const std::string& out
     if (!named.empty()) app.files.TemplateName = named;
     ForgetMessages(app);
     if (WriteChartFile(app, output) != 1) {
-        problem = FileProblem(output, ReadProblem(app, "the chart could not be written"));
+        problem = BatchWriteProblem(output, ReadProblem(app, "the chart could not be written"));
         return false;
     }
     return true;
@@ -285,6 +286,12 @@ std::string PngSizeProblem(const std::string& output, double widthInches, double
            std::to_string(kMaxPngPixels / 1'000'000) + " million pixels, " +
            std::to_string(kMaxPngSide) + " a side); the largest --dpi that fits is " +
            std::to_string(largest);
+}
+
+std::string BatchWriteProblem(const std::string& file, const std::string& what) {
+    std::string reason = platform::AtomicWriteFailureReason();
+    if (reason.empty()) reason = platform::WriteProbeReason(file);
+    return file + ": " + what + (reason.empty() ? std::string() : " (" + reason + ")");
 }
 
 double PaperWidthInches(const AppState& app) {

@@ -98,6 +98,11 @@ int PixelsAcross(double inches, int dpi);
 std::string PngSizeProblem(const std::string& output, double widthInches, double heightInches,
                            int dpi);
 
+// "FILE: what" for a file that could not be written, with the system's reason in the same
+// line when it gives one ("FILE: what (No space left on device)"): the cause of the last
+// failed write, else what a trial write beside the file says.
+std::string BatchWriteProblem(const std::string& file, const std::string& what);
+
 // The paper of the chart in inches (11 x 8.5 when the template gives none).
 double PaperWidthInches(const AppState& app);
 double PaperHeightInches(const AppState& app);
