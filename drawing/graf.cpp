@@ -17,6 +17,7 @@
 #include "timescale/grafcalc.h"
 #include "timescale/grid.h"
 #include "timescale/grtopinf.h"
+#include "timescale/symd.h"
 
 namespace korvane {
 
@@ -50,14 +51,6 @@ bool StartOutput(AppState& app) {
             return app.pass.hooks.StartClipMeta(app) != 0 && dev.hDCTmp != nullptr;
         default:
             return false;
-    }
-}
-
-// Symbol date and text may not share the same placement above or beside the symbol.
-void SeparateSymbolLabels(ChartFormat& f) {
-    if (f.DefaultSymDate_Disp == f.DefaultSymText_Disp && f.DefaultSymDate_Disp < 2) {
-        f.DefaultSymDate_Disp = 1;
-        f.DefaultSymText_Disp = 0;
     }
 }
 

@@ -88,6 +88,7 @@ void ReadProgramEnv(AppState& app, const StartupDefaults& defaults) {
         settingOr(settings, "Korvane", "charts", platform::DefaultChartDirectory(defaults.home));
     app.env.HelpPath = settingOr(settings, "Korvane", "help", defaults.helpFile);
     SplitPrinterDevice(settingOr(settings, "windows", "device", ""), app.env);
+    app.env.bStamps = settingOr(settings, "Korvane", "stamps", "1") != "0";
 }
 
 std::string ChartPathFromCommandLine(std::string_view commandLine) {
