@@ -22,6 +22,7 @@
 
 #include "chart_edit.h"
 #include "chart_view.h"
+#include "event_loop.h"
 #include "main_window.h"
 #include "moving_window.h"
 #include "platform/ini_file.h"
@@ -41,36 +42,9 @@ using platform::testing::MemorySettings;
 using platform::testing::TestDialogHost;
 using platform::testing::TestMessageBoxes;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-// Waits for `done` while the event loop runs, for at most a few seconds.
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-// Hands the next modal dialog to `visit` once it is on screen, and closes it
-// afterwards if the visit left it open, so that a test never hangs in a modal
-// loop.
-void VisitNextModal(std::function<void(QWidget*)> visit) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, visit] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr && ++*tries < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        if (modal == nullptr) return;
-        visit(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start(10);
-}
+using gui_testing::Settle;
+using gui_testing::VisitNextModal;
+using gui_testing::WaitFor;
 
 class MainWindowTest : public ::testing::Test {
   protected:
