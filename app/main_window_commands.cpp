@@ -1,7 +1,7 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
-// printing commands, the clipboard, the page dialogs and the title block's dialogs. Every
-// other number is ignored.
+// printing commands, the clipboard, the page dialogs, the title block's dialogs and the
+// dialogs of the chart's dates. Every other number is ignored.
 #include "files/export.h"
 #include "files/files.h"
 #include "files/import.h"
@@ -17,6 +17,10 @@
 #include "timescale/griddlg.h"
 #include "timescale/intldlg.h"
 #include "timescale/layout.h"
+#include "timescale/offset.h"
+#include "timescale/scrns.h"
+#include "timescale/shift.h"
+#include "timescale/stend.h"
 #include "timescale/titl.h"
 #include "timescale/titlframe.h"
 #include "toolbox_window.h"
@@ -59,6 +63,12 @@ constexpr int kCmdColumnHeadings = 607;
 constexpr int kCmdPageNumbers = 610;
 constexpr int kCmdDateHeadings = 624;
 constexpr int kCmdFreeTextOptions = 7061;
+
+// The chart's dates: span and calendar, current date, a line's offset, shifting all dates.
+constexpr int kCmdScheduleDetails = 625;
+constexpr int kCmdCurrentDate = 609;
+constexpr int kCmdDateOffset = 213;
+constexpr int kCmdShiftAllDates = 218;
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -190,6 +200,20 @@ void KorvaneMainWindow::onCommand(int id) {
         case kCmdFreeTextOptions:
             app.pass.windowHooks.PickUpText(app);
             RunFreeTextDialog(app);
+            break;
+        case kCmdScheduleDetails:
+            app.pass.windowHooks.PickUpText(app);
+            RunStEndDialog(app);
+            break;
+        case kCmdCurrentDate:
+            PutCurdBox(app);
+            break;
+        case kCmdDateOffset:
+            RunOffsetDialog(app);
+            break;
+        case kCmdShiftAllDates:
+            app.pass.windowHooks.PickUpText(app);
+            RunShiftDialog(app);
             break;
         case kCmdExit:
             requestClose();

@@ -12,6 +12,23 @@ namespace korvane {
 void LockTaskData(AppState& app);
 void UnlockTaskData(AppState& app);
 
+// Holds the line group locked for a scope, leaving in place a lock the caller already holds.
+class TaskDataLock {
+  public:
+    explicit TaskDataLock(AppState& app) : app_(app), wasLocked_(app.stores.bTaskLocked) {
+        LockTaskData(app_);
+    }
+    ~TaskDataLock() {
+        if (!wasLocked_) UnlockTaskData(app_);
+    }
+    TaskDataLock(const TaskDataLock&) = delete;
+    TaskDataLock& operator=(const TaskDataLock&) = delete;
+
+  private:
+    AppState& app_;
+    bool wasLocked_;
+};
+
 // The cut buffer (bCutTaskLocked).
 void LockCutTaskData(AppState& app);
 void UnlockCutTaskData(AppState& app);
