@@ -10,6 +10,7 @@
 #include "files/print_progress.h"
 #include "files/prsetup.h"
 #include "main_window.h"
+#include "resources/command_ids.h"
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
@@ -28,48 +29,6 @@
 namespace korvane {
 
 namespace {
-constexpr int kCmdExit = 106;
-constexpr int kCmdAbout = 107;
-constexpr int kCmdMonthNames = 2003;
-constexpr int kCmdWeekdayNames = 2004;
-constexpr int kCmdPageWords = 2005;
-// File menu: chart and template commands.
-constexpr int kCmdNew = 101;
-constexpr int kCmdOpenChart = 102;
-constexpr int kCmdSaveChart = 103;
-constexpr int kCmdSaveAsChart = 104;
-constexpr int kCmdOpenTemplate = 113;
-constexpr int kCmdSaveTemplate = 114;
-constexpr int kCmdSaveAsTemplate = 115;
-
-// Printing.
-constexpr int kCmdPrint = 105;
-constexpr int kCmdPrinterSetup = 116;
-constexpr int kCmdBandSent = 2222;  // from the print job, after each band
-
-// Export, import, metafile and clipboard.
-constexpr int kCmdExportCsv = 110;
-constexpr int kCmdImport = 111;
-constexpr int kCmdExportMetafile = 8119;
-constexpr int kCmdClipMetafile = 202;
-constexpr int kCmdClipBitmap = 219;
-
-// The page and the title block.
-constexpr int kCmdPageLayout = 601;
-constexpr int kCmdGoToPage = 438;
-constexpr int kCmdFrame = 605;
-constexpr int kCmdTitle = 606;
-constexpr int kCmdColumnHeadings = 607;
-constexpr int kCmdPageNumbers = 610;
-constexpr int kCmdDateHeadings = 624;
-constexpr int kCmdFreeTextOptions = 7061;
-
-// The chart's dates: span and calendar, current date, a line's offset, shifting all dates.
-constexpr int kCmdScheduleDetails = 625;
-constexpr int kCmdCurrentDate = 609;
-constexpr int kCmdDateOffset = 213;
-constexpr int kCmdShiftAllDates = 218;
-
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
            (id >= kCmdOpenTemplate && id <= kCmdSaveAsTemplate);

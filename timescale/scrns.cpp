@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawing/makeobjs.h"
+#include "platform/message_boxes.h"
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
@@ -19,7 +20,6 @@ constexpr int kItemInset = 4;  // pixels an owner-drawn sample keeps from its it
 constexpr int kLineTypes = 3;  // solid, dotted, dashed
 constexpr int kMaxThickness = 5;
 constexpr std::size_t kFixedLength = 5;  // override texts of this length change nothing
-constexpr int kEscape = 2;               // the command the platform sends for the Escape key
 
 }  // namespace
 
@@ -112,7 +112,7 @@ bool SCRCURD::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
             return true;
         }
         case kCancel:
-        case kEscape:
+        case platform::IDCANCEL:  // what the Escape key sends
             restore();
             dlg.endDialog(0);
             return true;

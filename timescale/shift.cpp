@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "files/wait_cursor.h"
+#include "resources/message_table.h"
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
@@ -16,8 +17,7 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgShiftTooLong = 89;  // "Max of 365 days for each shift"
-constexpr int kOldestYears = 100;     // how far before the start a symbol is still shifted
+constexpr int kOldestYears = 100;  // how far before the start a symbol is still shifted
 
 // Calls `visit` with every symbol record of every line, in line and slot order.
 void ForEachSymbol(ChartStores& st, const std::function<void(SymRec&)>& visit) {
@@ -40,7 +40,7 @@ DateRec AsDate(const WorkDate& w) {
 
 int ShiftAllDates(AppState& app, int days, bool backward) {
     if (days > kMaxShiftDays) {
-        ShowMessage(app, kMsgShiftTooLong, kPlainMessage);
+        ShowMessage(app, kMsgMaxDaysPerShift, kPlainMessage);
         return 0;
     }
     ChartStores& st = app.stores;
@@ -114,7 +114,7 @@ bool SHIFT::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
             int days = dlg.itemInt(kDays, &ok);
             if (!ok) days = 0;
             if (days > kMaxShiftDays) {
-                ShowMessage(app_, kMsgShiftTooLong, kPlainMessage);
+                ShowMessage(app_, kMsgMaxDaysPerShift, kPlainMessage);
                 return true;
             }
             {

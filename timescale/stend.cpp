@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "resources/message_table.h"
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
@@ -13,11 +14,6 @@
 namespace korvane {
 
 namespace {
-
-// Messages of the message table.
-constexpr int kMsgBadRange = 76;        // "Date Range is not Possible.  Please Revise."
-constexpr int kMsgBadMonthDays = 77;    // "Number of days must be between 20 - 28"
-constexpr int kMsgNoWeekendsRule = 78;  // "Can not exclude weekends when using even length months"
 
 constexpr int kMonths = 12;
 constexpr int kWeekdays = 7;
@@ -103,14 +99,14 @@ bool STEND::storeFields(platform::DialogContext& dlg) {
         cal.StartDate = saved_.StartDate;
         cal.EndDate = saved_.EndDate;
         UpdateSpan(cal);
-        ShowMessage(app_, kMsgBadRange, kPlainMessage);
+        ShowMessage(app_, kMsgDateRangeNotPossible, kPlainMessage);
         return false;
     }
     cal.StartDate = start;
     cal.EndDate = end;
     if (!ValidMonthDays(days)) {
         UpdateSpan(cal);
-        ShowMessage(app_, kMsgBadMonthDays, kPlainMessage);
+        ShowMessage(app_, kMsgDaysBetween20And28, kPlainMessage);
         return false;
     }
     cal.Month_Days = static_cast<std::int16_t>(days);
@@ -124,7 +120,7 @@ bool STEND::storeFields(platform::DialogContext& dlg) {
         cal.WKEndday = WeekEndDay(cal.WeekStartDay);
     }
     if (cal.bGeneric != 0 && app_.format.bWeekends != 0) {
-        ShowMessage(app_, kMsgNoWeekendsRule, kPlainMessage);
+        ShowMessage(app_, kMsgCannotExcludeWeekends, kPlainMessage);
         return false;
     }
     return true;

@@ -20,17 +20,13 @@
 #include "modal_watchdog.h"
 #include "platform/testing/test_dialogs.h"
 #include "platform/testing/test_services.h"
+#include "resources/command_ids.h"
 #include "shell/chart_access.h"
 #include "timescale/getxy.h"
 #include "toolbox_window.h"
 
 namespace korvane {
 namespace {
-
-constexpr int kCmdScheduleDetails = 625;
-constexpr int kCmdCurrentDate = 609;
-constexpr int kCmdDateOffset = 213;
-constexpr int kCmdShiftAllDates = 218;
 
 using gui_testing::Settle;
 using gui_testing::VisitNextModal;
