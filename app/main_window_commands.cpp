@@ -1,7 +1,7 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
-// printing commands, the clipboard, the page dialogs, the title block's dialogs and the
-// dialogs of the chart's dates. Every other number is ignored.
+// printing commands, the clipboard, the page dialogs, the title block's dialogs, the grid
+// lines, the text styles and the dialogs of the chart's dates. Every other number is ignored.
 #include "files/export.h"
 #include "files/files.h"
 #include "files/import.h"
@@ -15,15 +15,19 @@
 #include "shell/draw.h"
 #include "shell/memory.h"
 #include "shell/view.h"
+#include "timescale/fdlg.h"
 #include "timescale/griddlg.h"
+#include "timescale/horzgrid.h"
 #include "timescale/intldlg.h"
 #include "timescale/layout.h"
 #include "timescale/offset.h"
 #include "timescale/scrns.h"
 #include "timescale/shift.h"
+#include "timescale/sizeset.h"
 #include "timescale/stend.h"
 #include "timescale/titl.h"
 #include "timescale/titlframe.h"
+#include "timescale/vertgrid.h"
 #include "toolbox_window.h"
 
 namespace korvane {
@@ -174,6 +178,28 @@ void KorvaneMainWindow::onCommand(int id) {
             app.pass.windowHooks.PickUpText(app);
             RunShiftDialog(app);
             break;
+        case kCmdVertGrid:
+            RunVertGridDialog(app);
+            break;
+        case kCmdHorzGrid:
+            RunHorzGridDialog(app);
+            break;
+        case kCmdGridLine:
+            app.pass.windowHooks.PickUpText(app);
+            RunHorzGridLineDialog(app);
+            break;
+        case kCmdTextStyle:
+            app.pass.windowHooks.PickUpText(app);
+            RunFontSetCommand(app);
+            break;
+        case kCmdIndivTextSize:
+            app.pass.windowHooks.PickUpText(app);
+            RunSizeSetCommand(app);
+            break;
+        case kCmdRasterScreenFonts:
+            app.pass.windowHooks.PickUpText(app);
+            ToggleRasterFonts(app);
+            break;
         case kCmdExit:
             requestClose();
             break;
@@ -192,6 +218,11 @@ void KorvaneMainWindow::onCommand(int id) {
         default:
             if (IsFileCommand(id)) {
                 onFileCommand(id);
+                break;
+            }
+            if (IsDefaultTextCommand(id)) {
+                app.pass.windowHooks.PickUpText(app);
+                RunDefaultTextCommand(app, id);
                 break;
             }
             // The View menu's zoom items (430-435); any other number is ignored.

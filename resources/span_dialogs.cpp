@@ -14,8 +14,10 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
+using dialog_builder::Check;
 using dialog_builder::Field;
 using dialog_builder::kLabelId;
+using dialog_builder::SampleList;
 
 ControlTemplate Label(const std::string& text, Rect pos) {
     return dialog_builder::Label(text, pos, 0);
@@ -30,18 +32,14 @@ ControlTemplate Group(const std::string& text, Rect pos, int id = kLabelId) {
     return {id, ControlKind::GroupBox, text, pos, 0, 0};
 }
 
-ControlTemplate Check(int id, const std::string& text, Rect pos) {
-    return {id, ControlKind::CheckBox, text, pos, 0, style::kTabStop};
-}
-
 ControlTemplate Radio(int id, const std::string& text, Rect pos, bool first) {
     return {
         id, ControlKind::RadioButton, text, pos, 0, first ? (style::kGroup | style::kTabStop) : 0u};
 }
 
-ControlTemplate DropList(int id, Rect pos, bool ownerDrawn) {
-    const std::uint32_t drawn = ownerDrawn ? style::kOwnerDraw : 0u;
-    return {id, ControlKind::ComboBox, "", pos, 0, style::kTabStop | style::kVScroll | drawn};
+// A drop-down list of names.
+ControlTemplate NameList(int id, Rect pos) {
+    return {id, ControlKind::ComboBox, "", pos, 0, style::kTabStop | style::kVScroll};
 }
 
 DialogTemplate BuildStEnd() {
@@ -54,9 +52,9 @@ DialogTemplate BuildStEnd() {
     t.controls.push_back(Field(kEnd, Rect{40, 26, 100, 38}, kDateLimit));
     t.controls.push_back(OrderLabel(kEndOrder, Rect{106, 28, 160, 36}));
     t.controls.push_back(Label("Fiscal Year Starting Month", Rect{8, 48, 120, 56}));
-    t.controls.push_back(DropList(kFiscalMonth, Rect{124, 46, 212, 146}, false));
+    t.controls.push_back(NameList(kFiscalMonth, Rect{124, 46, 212, 146}));
     t.controls.push_back(Label("Week Starting Day", Rect{8, 66, 120, 74}));
-    t.controls.push_back(DropList(kWeekStart, Rect{124, 64, 212, 144}, false));
+    t.controls.push_back(NameList(kWeekStart, Rect{124, 64, 212, 144}));
     t.controls.push_back(Group("Options", Rect{6, 84, 214, 140}));
     t.controls.push_back(Check(kEqualMonths, "Months all same length", Rect{14, 96, 120, 106}));
     t.controls.push_back(Label("days:", Rect{126, 97, 148, 105}));
@@ -76,9 +74,9 @@ DialogTemplate BuildCurDate() {
     t.controls.push_back(Check(kDisplayDate, "Display Date", Rect{140, 10, 214, 20}));
     t.controls.push_back(Check(kDisplayLine, "Display Line", Rect{140, 26, 214, 36}));
     t.controls.push_back(Label("Line Type", Rect{8, 48, 80, 56}));
-    t.controls.push_back(DropList(kLineType, Rect{8, 58, 80, 110}, true));
+    t.controls.push_back(SampleList(kLineType, Rect{8, 58, 80, 110}));
     t.controls.push_back(Label("Line Color", Rect{90, 48, 162, 56}));
-    t.controls.push_back(DropList(kLineColor, Rect{90, 58, 162, 160}, true));
+    t.controls.push_back(SampleList(kLineColor, Rect{90, 58, 162, 160}));
     t.controls.push_back(Group("Line Thickness", Rect{6, 80, 214, 108}));
     for (int k = 0; k <= kLastThickness - kFirstThickness; ++k) {
         const int left = 14 + 32 * k;

@@ -12,23 +12,6 @@ namespace korvane {
 void LockTaskData(AppState& app);
 void UnlockTaskData(AppState& app);
 
-// Holds the line group locked for a scope, leaving in place a lock the caller already holds.
-class TaskDataLock {
-  public:
-    explicit TaskDataLock(AppState& app) : app_(app), wasLocked_(app.stores.bTaskLocked) {
-        LockTaskData(app_);
-    }
-    ~TaskDataLock() {
-        if (!wasLocked_) UnlockTaskData(app_);
-    }
-    TaskDataLock(const TaskDataLock&) = delete;
-    TaskDataLock& operator=(const TaskDataLock&) = delete;
-
-  private:
-    AppState& app_;
-    bool wasLocked_;
-};
-
 // The cut buffer (bCutTaskLocked).
 void LockCutTaskData(AppState& app);
 void UnlockCutTaskData(AppState& app);
@@ -51,5 +34,27 @@ inline void LockSymText(AppState&) {}
 inline void UnlockSymText(AppState&) {}
 inline void LockTempText(AppState&) {}
 inline void UnlockTempText(AppState&) {}
+
+// Holds a store group locked for the life of a scope, leaving a lock the caller already
+// holds in place.
+template <void (*Lock)(AppState&), void (*Unlock)(AppState&), bool ChartStores::*Flag>
+class ScopedStoreLock {
+  public:
+    explicit ScopedStoreLock(AppState& app) : app_(app), wasLocked_(app.stores.*Flag) {
+        Lock(app_);
+    }
+    ~ScopedStoreLock() {
+        if (!wasLocked_) Unlock(app_);
+    }
+    ScopedStoreLock(const ScopedStoreLock&) = delete;
+    ScopedStoreLock& operator=(const ScopedStoreLock&) = delete;
+
+  private:
+    AppState& app_;
+    bool wasLocked_;
+};
+
+using TaskStoreLock = ScopedStoreLock<LockTaskData, UnlockTaskData, &ChartStores::bTaskLocked>;
+using TextStoreLock = ScopedStoreLock<LockTextData, UnlockTextData, &ChartStores::bTextDataLocked>;
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 // InteractionDefaults and ModeFlags hold their start-up values as default member
 // initialisers; initvars and initBoolvars (shell/init.h) reset them by assigning a fresh
 // group. The rest of ViewState is set where the main window is created and used.
+#include <array>
 #include <cstdint>
 
 #include "platform/geometry.h"
@@ -45,6 +46,9 @@ struct ModeFlags {
     friend bool operator==(const ModeFlags&, const ModeFlags&) = default;
 };
 
+inline constexpr int kMaxSelectedLines = 40;
+inline constexpr int kMaxSelectedSymbols = 50;
+
 inline constexpr int kToolboxWidth = 80;
 inline constexpr int kToolboxHeight = 264;
 
@@ -67,7 +71,21 @@ struct ViewState : InteractionDefaults, ModeFlags {
     platform::CursorShape CurCursor = platform::CursorShape::Arrow;
 
     std::int16_t HilitedWindow = -1;
+    // The multiple selections: lines SelectedLines[0..NumSelectedLines] and symbols
+    // (SelectedSymbolsLine[i], SelectedSymbols[i]) for i 0..NumSelectedSymbols; -1 none.
     std::int16_t NumSelectedLines = -1;
+    std::array<std::int16_t, kMaxSelectedLines> SelectedLines{};
+    std::int16_t NumSelectedSymbols = -1;
+    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbolsLine{};
+    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbols{};
+
+    // What the next grid, connector or text-style dialog edits: the chart's default
+    // (bSettingDefault, bSettingDefaultStyle) or the selection; DefaultTextType names the
+    // default text kind (0 chart, 1 descriptions, 2 legend, 3 symbol text, 4 symbol marks,
+    // 5 free-form text).
+    std::int16_t bSettingDefault = 0;
+    std::int16_t bSettingDefaultStyle = 0;
+    std::int16_t DefaultTextType = 0;
     bool bLeftButtonDown = false;
     bool bMovingExist = false;
     bool bChildWindow = false;    // a drag or child operation holds the window

@@ -17,7 +17,7 @@ constexpr int kMaxOffsetDays = 9999;
 bool OFFSET::InitOffSet(platform::DialogContext& dlg) {
     using namespace days_dialog;
     {
-        const TaskDataLock lock(app_);
+        const TaskStoreLock lock(app_);
         const LineRec& rec = Line(app_.stores, line_);
         direction_ = rec.offset_type;
         dlg.setItemInt(kDays, rec.offset_days);
@@ -31,7 +31,7 @@ bool OFFSET::InitOffSet(platform::DialogContext& dlg) {
 void OFFSET::store(platform::DialogContext& dlg) {
     using namespace days_dialog;
     app_.stores.bNeedSave = true;
-    const TaskDataLock lock(app_);
+    const TaskStoreLock lock(app_);
     LineRec& rec = Line(app_.stores, line_);
     if (dlg.itemText(kDays).empty()) {
         rec.offset_days = 0;

@@ -9,14 +9,13 @@
 #include "shell/draw.h"
 #include "timescale/convert.h"
 #include "timescale/date.h"
-#include "timescale/drawcols.h"
 #include "timescale/internat.h"
+#include "timescale/sample_lists.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kItemInset = 4;  // pixels an owner-drawn sample keeps from its item's edges
 constexpr int kLineTypes = 3;  // solid, dotted, dashed
 constexpr int kMaxThickness = 5;
 constexpr std::size_t kFixedLength = 5;  // override texts of this length change nothing
@@ -127,12 +126,12 @@ int SCRCURD::onMeasureItem(int controlId) {
 
 void SCRCURD::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDrawItem& item,
                          platform::DrawingContext& dc) {
-    if (item.index < 0 || item.index >= dlg.itemCount(item.controlId)) return;
+    if (!ListItemExists(dlg, item)) return;
     const long value = dlg.itemData(item.controlId, item.index);
     if (item.controlId == curdate_dialog::kLineType)
-        DrawLineTypeItem(app_, dc, item.rect, value, kItemInset);
+        DrawLineTypeItem(app_, dc, item.rect, value, kSampleInset);
     else
-        DrawSampleItem(app_, dc, item.rect, value, false, kItemInset);
+        DrawSampleItem(app_, dc, item.rect, value, false, kSampleInset);
 }
 
 int SelCurd(AppState& app, bool doubleClick) {

@@ -45,7 +45,7 @@ int ShiftAllDates(AppState& app, int days, bool backward) {
     }
     ChartStores& st = app.stores;
     if (days < 0 || st.Num_Lines < 0) return 0;
-    const TaskDataLock lock(app);
+    const TaskStoreLock lock(app);
     Calendar& cal = app.calendar;
     const DateRec savedStart = cal.StartDate;
 

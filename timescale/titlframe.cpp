@@ -6,40 +6,21 @@
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/lock.h"
-#include "timescale/drawcols.h"
+#include "timescale/sample_lists.h"
 #include "timescale/titl.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kItemInset = 4;  // pixels an owner-drawn sample keeps from its item's edges
 constexpr int kThicknesses = 4;
-
-// Holds the text store locked while a record is read or written, leaving a lock the caller
-// holds in place.
-class TextStoreLock {
-  public:
-    explicit TextStoreLock(AppState& app) : app_(app), wasLocked_(app.stores.bTextDataLocked) {
-        LockTextData(app_);
-    }
-    ~TextStoreLock() {
-        if (!wasLocked_) UnlockTextData(app_);
-    }
-    TextStoreLock(const TextStoreLock&) = delete;
-    TextStoreLock& operator=(const TextStoreLock&) = delete;
-
-  private:
-    AppState& app_;
-    bool wasLocked_;
-};
 
 void DrawListItem(const AppState& app, platform::DialogContext& dlg,
                   const platform::OwnerDrawItem& item, platform::DrawingContext& dc,
                   bool thickness) {
-    if (item.index < 0 || item.index >= dlg.itemCount(item.controlId)) return;
+    if (!ListItemExists(dlg, item)) return;
     DrawSampleItem(app, dc, item.rect, dlg.itemData(item.controlId, item.index), thickness,
-                   kItemInset);
+                   kSampleInset);
 }
 
 }  // namespace

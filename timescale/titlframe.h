@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/dialogs.h"
-#include "timescale/drawcols.h"
+#include "timescale/sample_lists.h"
 
 namespace korvane {
 

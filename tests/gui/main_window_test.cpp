@@ -24,6 +24,7 @@
 #include "chart_view.h"
 #include "event_loop.h"
 #include "main_window.h"
+#include "modal_watchdog.h"
 #include "moving_window.h"
 #include "platform/ini_file.h"
 #include "platform/testing/test_dialogs.h"
@@ -34,6 +35,7 @@
 namespace korvane {
 namespace {
 
+using gui_testing::VisitNextModal;
 using platform::IDCANCEL;
 using platform::IDNO;
 using platform::IDYES;

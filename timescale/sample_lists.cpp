@@ -1,4 +1,4 @@
-#include "timescale/drawcols.h"
+#include "timescale/sample_lists.h"
 
 #include <string>
 
@@ -14,6 +14,7 @@ platform::Rect Inside(platform::Rect rect, int inset) {
                           rect.bottom - inset};
 }
 
+// A line in `pen` across the middle of the rectangle.
 void LineAcross(platform::DrawingContext& dc, platform::Rect r, const platform::Pen& pen) {
     const int middle = (r.top + r.bottom) / 2;
     dc.selectPen(pen);
@@ -23,11 +24,11 @@ void LineAcross(platform::DrawingContext& dc, platform::Rect r, const platform::
 
 }  // namespace
 
-void FillNumberList(platform::DialogContext& dlg, int id, int count, int value) {
+void FillNumberList(platform::DialogContext& dlg, int id, int count, int value, long firstData) {
     dlg.resetContent(id);
     for (int v = 0; v < count; ++v) {
         const int index = dlg.addString(id, std::to_string(v));
-        dlg.setItemData(id, index, v);
+        dlg.setItemData(id, index, firstData + v);
     }
     dlg.setCurSel(id, (value >= 0 && value < count) ? value : -1);
 }
@@ -35,6 +36,10 @@ void FillNumberList(platform::DialogContext& dlg, int id, int count, int value) 
 long SelectedNumber(const platform::DialogContext& dlg, int id) {
     const int index = dlg.curSel(id);
     return index >= 0 ? dlg.itemData(id, index) : -1;
+}
+
+bool ListItemExists(const platform::DialogContext& dlg, const platform::OwnerDrawItem& item) {
+    return item.index >= 0 && item.index < dlg.itemCount(item.controlId);
 }
 
 void DrawSampleItem(const AppState& app, platform::DrawingContext& dc, platform::Rect rect,
