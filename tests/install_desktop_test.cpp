@@ -120,6 +120,10 @@ TEST_F(InstallDesktop, ALinkInTheMenuFoldersIsReplacedNotFollowed) {
     EXPECT_FALSE(fs::is_symlink(data("applications/korvane-korvane--project-plan.desktop")));
 }
 
+TEST_F(InstallDesktop, ThePackagedMimeTypesAreTheInstallersOwn) {
+    EXPECT_EQ(readFile(KORVANE_SOURCE_DIR "/packaging/korvane-mime.xml"), MimePackage());
+}
+
 TEST(InstallCommands, CommandsNamesAndExecLines) {
     struct Parse {
         const char* command;
