@@ -27,7 +27,9 @@ struct InteractionDefaults {
     std::int16_t Select_LineNo = -1;
     std::int16_t savelin = -1;
     std::int16_t savekvn = -1;
-    std::int16_t LegEnts = -1;  // index of the last legend entry in use
+    std::int16_t LegEnts = -1;       // index of the last legend entry in use
+    std::int16_t Select_LegNo = -1;  // the selected legend entry
+    std::int16_t CHG_FLAG = 0;  // the entry dialog edits an existing entry (1) or a new one (0)
     std::int16_t Select_Diff = 9999;
     std::int16_t CUR_PAGE = 1;
     friend bool operator==(const InteractionDefaults&, const InteractionDefaults&) = default;
@@ -49,10 +51,21 @@ struct ModeFlags {
 inline constexpr int kMaxSelectedLines = 40;
 inline constexpr int kMaxSelectedSymbols = 50;
 
+// The multiple selections beyond Select_Flag, Select_LineNo and Select_KvnNo: lines and
+// symbols (SelectedSymbolsLine[i], SelectedSymbols[i]), in the order of selection.
+struct SelectionState {
+    std::array<std::int16_t, kMaxSelectedLines> SelectedLines{};
+    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbolsLine{};
+    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbols{};
+    friend bool operator==(const SelectionState&, const SelectionState&) = default;
+};
+
 inline constexpr int kToolboxWidth = 80;
 inline constexpr int kToolboxHeight = 264;
 
 struct ViewState : InteractionDefaults, ModeFlags {
+    SelectionState sel;
+
     std::int16_t Mag_Factor = 100;  // 0 fit in window, else percent
     std::int16_t nHscrollPos = 0;
     std::int16_t nVscrollPos = 0;
@@ -71,13 +84,9 @@ struct ViewState : InteractionDefaults, ModeFlags {
     platform::CursorShape CurCursor = platform::CursorShape::Arrow;
 
     std::int16_t HilitedWindow = -1;
-    // The multiple selections: lines SelectedLines[0..NumSelectedLines] and symbols
-    // (SelectedSymbolsLine[i], SelectedSymbols[i]) for i 0..NumSelectedSymbols; -1 none.
+    // The index of the last entry of each selection list (sel), -1 = empty.
     std::int16_t NumSelectedLines = -1;
-    std::array<std::int16_t, kMaxSelectedLines> SelectedLines{};
     std::int16_t NumSelectedSymbols = -1;
-    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbolsLine{};
-    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbols{};
 
     // What the next grid, connector or text-style dialog edits: the chart's default
     // (bSettingDefault, bSettingDefaultStyle) or the selection; DefaultTextType names the
