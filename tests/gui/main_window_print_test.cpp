@@ -55,17 +55,24 @@ int PdfPages(const QByteArray& pdf) {
     return pages;
 }
 
-TEST(MainWindowPrint, PrintFromTheFileMenuWritesThePagesAskedFor) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    platform::testing::MemorySettings settings;
+// The main window on the multi-page example with the settings, shown and ready.
+std::unique_ptr<KorvaneMainWindow> ShownWindow(platform::testing::MemorySettings& settings) {
     MainWindowSetup setup;
     setup.settings = &settings;
     setup.commandLine = std::string(KORVANE_SOURCE_DIR) + "/examples/multi-page.kv3";
     setup.home = "/nonexistent-home";
     auto window = std::make_unique<KorvaneMainWindow>(setup);
     window->showMaximized();
-    ASSERT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
+    WaitFor([&] { return window->toolbox()->isVisible(); });
+    return window;
+}
+
+TEST(MainWindowPrint, PrintFromTheFileMenuWritesThePagesAskedFor) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    platform::testing::MemorySettings settings;
+    const std::unique_ptr<KorvaneMainWindow> window = ShownWindow(settings);
+    ASSERT_TRUE(window->toolbox()->isVisible());
 
     AppState& app = window->state();
     app.env.CurPrinter = std::string(platform::kPdfPrinterName);
@@ -115,13 +122,8 @@ TEST(MainWindowPrint, ThePdfFilePrinterTakesTheChartsPaperUnlessItWasSetUp) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     platform::testing::MemorySettings settings;
-    MainWindowSetup setup;
-    setup.settings = &settings;
-    setup.commandLine = std::string(KORVANE_SOURCE_DIR) + "/examples/multi-page.kv3";
-    setup.home = "/nonexistent-home";
-    auto window = std::make_unique<KorvaneMainWindow>(setup);
-    window->showMaximized();
-    ASSERT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
+    const std::unique_ptr<KorvaneMainWindow> window = ShownWindow(settings);
+    ASSERT_TRUE(window->toolbox()->isVisible());
     platform::testing::TestMessageBoxes boxes;
     window->services().messageBoxes = &boxes;
 
