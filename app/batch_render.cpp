@@ -17,7 +17,6 @@
 #include <optional>
 
 #include "files/batch.h"
-#include "files/batch_csv.h"
 #include "files/metaclip.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qpainter_context.h"
@@ -29,8 +28,6 @@ namespace korvane {
 
 namespace {
 
-constexpr const char* kProgramName = kBatchProgramName;
-constexpr int kVectorDpi = 300;       // device units per inch of PDF, SVG and measuring
 constexpr int kMaxImageSide = 20000;  // pixels; larger pages are refused, not attempted
 
 platform::DeviceCaps VectorCaps(int width, int height, int dpi) {
@@ -66,18 +63,6 @@ class MeasuringContext : private MeasuringImage, public platform::qt::QPainterCo
         : MeasuringImage(), QPainterContext(painter, VectorCaps(16, 16, kVectorDpi)) {}
 };
 
-// Metafile output measures its text on a printer; a run without printers measures on an
-// image at a printer's resolution.
-class BatchPrinterInfo : public platform::PrinterInfo {
-  public:
-    std::optional<platform::PrintableArea> printableArea(const std::string&) override {
-        return std::nullopt;
-    }
-    std::unique_ptr<platform::DrawingContext> measuringContext(const std::string&) override {
-        return std::make_unique<MeasuringContext>();
-    }
-};
-
 // The installed fonts, with the printer (for which the pages are drawn) at the resolution
 // of the output, so that text takes its point size on the page whatever the resolution.
 class ResolutionFontContext : public platform::FontInfoContext {
@@ -98,21 +83,6 @@ class ResolutionFontContext : public platform::FontInfoContext {
   private:
     std::unique_ptr<platform::FontInfoContext> inner_;
     int dpi_;
-};
-
-class BatchFontEnumerator : public platform::FontEnumerator {
-  public:
-    std::unique_ptr<platform::FontInfoContext> open(platform::FontDevice device,
-                                                    const std::string&) override {
-        std::unique_ptr<platform::FontInfoContext> screen =
-            qt_.open(platform::FontDevice::Screen, std::string());
-        if (!screen || device == platform::FontDevice::Screen) return screen;
-        return std::make_unique<ResolutionFontContext>(std::move(screen), printerDpi);
-    }
-    int printerDpi = kVectorDpi;
-
-  private:
-    platform::qt::QtFontEnumerator qt_;
 };
 
 // The pages a render draws.
@@ -245,8 +215,49 @@ bool RenderWmf(AppState& app, const BatchCommand& cmd, const std::vector<int>& p
     return true;
 }
 
-bool Render(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,
-            std::string& problem) {
+// The writer of each render format, by the format's row.
+struct FormatWriter {
+    RenderFormat format;
+    bool (*write)(AppState&, const BatchCommand&, const std::vector<int>&, std::string&);
+    bool atOutputDpi;  // text is measured at --dpi, not at the vector resolution
+};
+
+constexpr std::array kWriters = {
+    FormatWriter{RenderFormat::Png, RenderPng, true},
+    FormatWriter{RenderFormat::Pdf, RenderPdf, false},
+    FormatWriter{RenderFormat::Svg, RenderSvg, false},
+    FormatWriter{RenderFormat::Wmf, RenderWmf, false},
+};
+static_assert(kWriters.size() == kRenderFormats.size(), "every render format has its writer");
+
+const FormatWriter* WriterOf(RenderFormat format) {
+    for (const FormatWriter& w : kWriters)
+        if (w.format == format) return &w;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<platform::PrintableArea> BatchPrinterInfo::printableArea(const std::string&) {
+    return std::nullopt;
+}
+
+std::unique_ptr<platform::DrawingContext> BatchPrinterInfo::measuringContext(const std::string&) {
+    return std::make_unique<MeasuringContext>();
+}
+
+std::unique_ptr<platform::FontInfoContext> BatchFontEnumerator::open(platform::FontDevice device,
+                                                                     const std::string&) {
+    std::unique_ptr<platform::FontInfoContext> screen =
+        qt_.open(platform::FontDevice::Screen, std::string());
+    if (!screen || device == platform::FontDevice::Screen) return screen;
+    return std::make_unique<ResolutionFontContext>(std::move(screen), printerDpi);
+}
+
+bool RenderChart(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,
+                 std::string& problem) {
+    const FormatWriter* writer = WriterOf(cmd.format);
+    if (writer == nullptr) return false;
     if (!LoadBatchChart(app, cmd.chart, cmd.templatePath, problem)) return false;
     const int pages = BatchPageCount(app);
     if (!cmd.allPages && cmd.page > pages) {
@@ -254,85 +265,9 @@ bool Render(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,
                   " (the chart has " + std::to_string(pages) + (pages == 1 ? " page)" : " pages)");
         return false;
     }
-    fonts.printerDpi = cmd.format == RenderFormat::Png ? cmd.dpi : kVectorDpi;
+    fonts.printerDpi = writer->atOutputDpi ? cmd.dpi : kVectorDpi;
     BuildBatchFontCatalogues(app);
-    const std::vector<int> list = PagesToDraw(cmd, pages);
-    switch (cmd.format) {
-        case RenderFormat::Png:
-            return RenderPng(app, cmd, list, problem);
-        case RenderFormat::Svg:
-            return RenderSvg(app, cmd, list, problem);
-        case RenderFormat::Pdf:
-            return RenderPdf(app, cmd, list, problem);
-        case RenderFormat::Wmf:
-            return RenderWmf(app, cmd, list, problem);
-    }
-    return false;
-}
-
-}  // namespace
-
-int RunBatch(const std::vector<std::string>& args, int& argc, char** argv) {
-    // The CSV exchange shares this run's set-up; it draws nothing.
-    std::optional<CsvBatchCommand> csv;
-    BatchParse parse;
-    if (IsCsvBatchOption(args.front())) {
-        CsvBatchParse csvParse = ParseCsvBatchArguments(args);
-        if (!csvParse.command) {
-            SayBatchProblem(csvParse.problem + " (see " + kProgramName + " --help)");
-            return kBatchExitProblem;
-        }
-        csv = std::move(csvParse.command);
-        parse.command = BatchCommand{};
-    } else {
-        parse = ParseBatchArguments(args);
-    }
-    if (!parse.command) {
-        SayBatchProblem(parse.problem + " (see " + kProgramName + " --help)");
-        return kBatchExitProblem;
-    }
-    const BatchCommand& cmd = *parse.command;
-
-    // Drawing needs the toolkit's fonts, never a display.
-    std::optional<QGuiApplication> gui;
-    QuietToolkitMessages();
-    if (cmd.kind == BatchKind::Render) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-        gui.emplace(argc, argv);
-    }
-
-    BatchPlatform batch;
-    BatchFontEnumerator fonts;
-    BatchPrinterInfo printers;
-    if (gui) {
-        batch.services.fonts = &fonts;
-        batch.services.printers = &printers;
-    }
-    auto app = batch.prepareState();
-
-    std::string problem;
-    bool ok = false;
-    if (csv) {
-        ok = RunCsvBatch(*app, *csv, problem);
-    } else {
-        switch (cmd.kind) {
-            case BatchKind::Dump:
-                ok = DumpChart(*app, cmd.chart, std::cout, problem);
-                break;
-            case BatchKind::Convert:
-                ok = ConvertChart(*app, cmd.chart, cmd.output, problem);
-                break;
-            case BatchKind::Render:
-                ok = Render(*app, cmd, fonts, problem);
-                break;
-        }
-    }
-    if (!ok) {
-        SayBatchProblem(problem);
-        return kBatchExitProblem;
-    }
-    return kBatchExitOk;
+    return writer->write(app, cmd, PagesToDraw(cmd, pages), problem);
 }
 
 }  // namespace korvane

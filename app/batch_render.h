@@ -1,18 +1,44 @@
 #pragma once
-// The command line's batch work (--render, --dump, --convert) as a program run of its own,
-// without a window: the services a run needs, the drawing surfaces of the rendered pages
-// (PNG images, a PDF document, SVG files, metafiles) and the exit status.
+// `--render`: the drawing surfaces of the rendered pages (PNG images, a PDF document, SVG
+// files, metafiles), one writer a format, found through the table of render formats.
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "batch_run.h"
+#include "files/batch.h"
+#include "platform/font_enumerator.h"
+#include "platform/printer_info.h"
+#include "platform/qt/qt_font_enumerator.h"
+#include "shell/app_state.h"
 
 namespace korvane {
 
-// Runs the batch command in `args` (the arguments after the program name). Problems go to
-// standard error as one line naming the file and the problem; the result is the exit status:
-// 0 on success, 2 for bad arguments or a file that can't be read or written.
-// argc and argv are handed to the toolkit, which a render needs for its fonts.
-int RunBatch(const std::vector<std::string>& args, int& argc, char** argv);
+// Device units per inch of PDF, SVG and of measuring text.
+inline constexpr int kVectorDpi = 300;
+
+// Metafile output measures its text on a printer; a run without printers measures on an
+// image at a printer's resolution.
+class BatchPrinterInfo : public platform::PrinterInfo {
+  public:
+    std::optional<platform::PrintableArea> printableArea(const std::string&) override;
+    std::unique_ptr<platform::DrawingContext> measuringContext(const std::string&) override;
+};
+
+// The installed fonts, with the printer (for which the pages are drawn) at the resolution of
+// the output, so that text takes its point size on the page whatever the resolution.
+class BatchFontEnumerator : public platform::FontEnumerator {
+  public:
+    std::unique_ptr<platform::FontInfoContext> open(platform::FontDevice device,
+                                                    const std::string&) override;
+    int printerDpi = kVectorDpi;
+
+  private:
+    platform::qt::QtFontEnumerator qt_;
+};
+
+// Reads the chart of the command and writes its pages with the writer of the command's
+// format. False with a one-line problem naming the file.
+bool RenderChart(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,
+                 std::string& problem);
 
 }  // namespace korvane

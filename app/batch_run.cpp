@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdio>
 
+#include "platform/qt/qpainter_context.h"
+
 namespace korvane {
 
 namespace {
@@ -35,6 +37,7 @@ BatchPlatform::BatchPlatform()
 std::unique_ptr<AppState> BatchPlatform::prepareState() {
     auto app = std::make_unique<AppState>(services);
     PrepareBatchState(*app, StartupDefaults{QDir::homePath().toStdString(), std::string()});
+    platform::qt::SetStampsAllowed(app->env.bStamps);
     return app;
 }
 

@@ -170,12 +170,11 @@ ChartKey KeyOf(const QKeyEvent* event) {
             return ChartKey::Delete;
         case Qt::Key_S:
             return (event->modifiers() & Qt::ControlModifier) != 0 ? ChartKey::CtrlS
-                                                                    : ChartKey::Other;
+                                                                   : ChartKey::Other;
         default:
             return ChartKey::Other;
     }
 }
-
 
 }  // namespace
 
@@ -275,7 +274,6 @@ void ChartView::wheelEvent(QWheelEvent* event) {
     }
     event->accept();
 }
-
 
 void ChartView::mousePressEvent(QMouseEvent* event) {
     if (chart_ == nullptr) {

@@ -92,10 +92,10 @@ class ChartView : public QAbstractScrollArea {
 
     QColor background_ = Qt::white;
     QImage backing_;
-    QRegion needsRender_;  // parts the chart must draw again
-    platform::DrawingContext* renderContext_ = nullptr;  // the repaint's, while one runs
+    QRegion needsRender_;                                 // parts the chart must draw again
+    platform::DrawingContext* renderContext_ = nullptr;   // the repaint's, while one runs
     std::unique_ptr<platform::DrawingContext> feedback_;  // the context held outside a repaint
-    platform::DrawingContext* lent_ = nullptr;             // what acquireContext gave out
+    platform::DrawingContext* lent_ = nullptr;            // what acquireContext gave out
     int lentCount_ = 0;
     RenderHandler render_;
     ResizeHandler resized_;

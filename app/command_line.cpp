@@ -1,8 +1,6 @@
 #include "command_line.h"
 
-#include "files/batch.h"
-#include "files/batch_csv.h"
-#include "files/print_batch.h"
+#include "files/batch_options.h"
 
 namespace korvane {
 
@@ -32,8 +30,7 @@ Launch BatchLaunch(const std::vector<std::string>& args, std::size_t option) {
 Launch ParseLaunchArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
         if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version") break;
-        if (IsBatchOption(args[i]) || IsCsvBatchOption(args[i]) || args[i] == kPrintOption)
-            return BatchLaunch(args, i);
+        if (FindBatchCommand(args[i]) != nullptr) return BatchLaunch(args, i);
     }
     Launch launch;
     bool optionsEnded = false;
@@ -59,29 +56,8 @@ Launch ParseLaunchArguments(const std::vector<std::string>& args) {
 }
 
 std::string UsageText(std::string_view programName) {
-    std::string name(programName);
-    return "Usage: " + name +
-           " [CHART.kv3][,N]\n"
-           "       " +
-           name +
-           " --render OUT [--page N|all] [--dpi D] [--template T.ktp] CHART\n"
-           "       " +
-           name +
-           " --dump CHART\n"
-           "       " +
-           name +
-           " --convert IN OUT.kv3\n"
-           "       " +
-           name +
-           " --print CHART [--printer NAME|pdf:PATH] [--from N] [--to M] [--copies K]\n"
-           "       " +
-           name +
-           " --export-csv OUT.csv --layout basic|opt1|opt12|expanded CHART\n"
-           "       " +
-           name +
-           " --import-csv IN.csv --layout basic|opt1|opt12|expanded|project [--autoconnect]\n"
-           "           [--alt-1212] [--alt-1222] [--opt-col1] [--opt-col2] [--template T.ktp]\n"
-           "           --output OUT.kv3\n"
+    const std::string name(programName);
+    return "Usage: " + name + " [CHART.kv3][,N]\n" + BatchSynopsis(name, "       ", "           ") +
            "Draws schedule charts.\n"
            "\n"
            "  CHART.kv3   open this chart (a name ending in kv3, in any case)\n"
@@ -89,22 +65,8 @@ std::string UsageText(std::string_view programName) {
            "  --help      show this text and end\n"
            "  --version   show the program's version and end\n"
            "\n"
-           "Without a window (no display needed), then end:\n"
-           "  --render OUT   draw the chart as it prints: OUT.png (--dpi D pixels per inch,\n"
-           "                 default 150), OUT.pdf, OUT.svg or OUT.wmf; --page N draws page N\n"
-           "                 (default 1), --page all every page (one PDF, or one file per page\n"
-           "                 named OUT-N); --template formats the chart with T.ktp\n"
-           "  --dump         write the chart as JSON on standard output\n"
-           "  --convert      write the chart again as a current chart file OUT.kv3\n"
-           "  --print        print pages N to M (default: every page) in K copies on the\n"
-           "                 printer NAME (default: the system's default printer), or into\n"
-           "                 the PDF file PATH with --printer pdf:PATH\n"
-           "  --export-csv   write the chart's task lines as comma-separated text\n"
-           "  --import-csv   read task lines from comma-separated text into a new chart\n"
-           "                 (formatted by T.ktp when given) and write it as OUT.kv3;\n"
-           "                 --autoconnect joins each line's symbols, --alt-1212 and\n"
-           "                 --alt-1222 alternate the symbol types, --opt-col1/2 read the\n"
-           "                 optional text columns of a BASIC file\n"
+           "Without a window (no display needed), then end:\n" +
+           BatchHelp() +
            "A problem ends the program with status 2 and one line on standard error.\n"
            "\n"
            "Settings are read from $KORVANE_WININI, else $XDG_CONFIG_HOME/korvane/win.ini\n"

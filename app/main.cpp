@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "batch_print.h"
-#include "batch_render.h"
 #include "command_line.h"
 #include "display_start_guard.h"
-#include "files/print_batch.h"
 #include "main_window.h"
 #include "platform/ini_file.h"
+#include "run_batch_options.h"
 
 namespace {
 
@@ -52,9 +50,7 @@ int main(int argc, char** argv) {
     }
     // Batch work needs no display and opens no window.
     if (early.action == LaunchAction::Batch) {
-        if (early.batchArgs.front() == kPrintOption)
-            return RunPrintBatch(early.batchArgs, argc, argv);
-        return RunBatch(early.batchArgs, argc, argv);
+        return RunBatchOptions(early.batchArgs, argc, argv);
     }
     if (!DisplayAvailable([](const char* name) { return std::getenv(name); }, raw)) {
         std::fputs(NoDisplayMessage(kProgramName).c_str(), stderr);

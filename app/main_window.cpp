@@ -21,6 +21,7 @@
 #include "files/files.h"
 #include "modal_dialog_host.h"
 #include "moving_window.h"
+#include "platform/qt/qpainter_context.h"
 #include "platform/qt/qt_dialog_host.h"
 #include "platform/qt/qt_font_enumerator.h"
 #include "platform/qt/qt_menu_bar.h"
@@ -93,6 +94,7 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     setChartSaver(std::make_unique<FileCommandSaver>());
     created_ = CreateKvnWindow(*state_, setup.commandLine,
                                StartupDefaults{setup.home, setup.helpFile}, hooks);
+    platform::qt::SetStampsAllowed(state_->env.bStamps);
     if (!created_) return;
     LoadStartupTemplate(*state_);
 

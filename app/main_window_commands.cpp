@@ -1,7 +1,7 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
-// printing commands, the clipboard, the page dialogs and the title block's dialogs. Every
-// other number is ignored.
+// printing commands, the clipboard, the page dialogs, the title block's dialogs, the grid
+// lines and the text styles. Every other number is ignored.
 #include "files/export.h"
 #include "files/files.h"
 #include "files/import.h"
@@ -10,56 +10,25 @@
 #include "files/print_progress.h"
 #include "files/prsetup.h"
 #include "main_window.h"
+#include "resources/command_ids.h"
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
 #include "shell/view.h"
+#include "timescale/fdlg.h"
 #include "timescale/griddlg.h"
+#include "timescale/horzgrid.h"
 #include "timescale/intldlg.h"
 #include "timescale/layout.h"
+#include "timescale/sizeset.h"
 #include "timescale/titl.h"
 #include "timescale/titlframe.h"
+#include "timescale/vertgrid.h"
 #include "toolbox_window.h"
 
 namespace korvane {
 
 namespace {
-constexpr int kCmdExit = 106;
-constexpr int kCmdAbout = 107;
-constexpr int kCmdMonthNames = 2003;
-constexpr int kCmdWeekdayNames = 2004;
-constexpr int kCmdPageWords = 2005;
-// File menu: chart and template commands.
-constexpr int kCmdNew = 101;
-constexpr int kCmdOpenChart = 102;
-constexpr int kCmdSaveChart = 103;
-constexpr int kCmdSaveAsChart = 104;
-constexpr int kCmdOpenTemplate = 113;
-constexpr int kCmdSaveTemplate = 114;
-constexpr int kCmdSaveAsTemplate = 115;
-
-// Printing.
-constexpr int kCmdPrint = 105;
-constexpr int kCmdPrinterSetup = 116;
-constexpr int kCmdBandSent = 2222;  // from the print job, after each band
-
-// Export, import, metafile and clipboard.
-constexpr int kCmdExportCsv = 110;
-constexpr int kCmdImport = 111;
-constexpr int kCmdExportMetafile = 8119;
-constexpr int kCmdClipMetafile = 202;
-constexpr int kCmdClipBitmap = 219;
-
-// The page and the title block.
-constexpr int kCmdPageLayout = 601;
-constexpr int kCmdGoToPage = 438;
-constexpr int kCmdFrame = 605;
-constexpr int kCmdTitle = 606;
-constexpr int kCmdColumnHeadings = 607;
-constexpr int kCmdPageNumbers = 610;
-constexpr int kCmdDateHeadings = 624;
-constexpr int kCmdFreeTextOptions = 7061;
-
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
            (id >= kCmdOpenTemplate && id <= kCmdSaveAsTemplate);
@@ -191,6 +160,28 @@ void KorvaneMainWindow::onCommand(int id) {
             app.pass.windowHooks.PickUpText(app);
             RunFreeTextDialog(app);
             break;
+        case kCmdVertGrid:
+            RunVertGridDialog(app);
+            break;
+        case kCmdHorzGrid:
+            RunHorzGridDialog(app);
+            break;
+        case kCmdGridLine:
+            app.pass.windowHooks.PickUpText(app);
+            RunHorzGridLineDialog(app);
+            break;
+        case kCmdTextStyle:
+            app.pass.windowHooks.PickUpText(app);
+            RunFontSetCommand(app);
+            break;
+        case kCmdIndivTextSize:
+            app.pass.windowHooks.PickUpText(app);
+            RunSizeSetCommand(app);
+            break;
+        case kCmdRasterScreenFonts:
+            app.pass.windowHooks.PickUpText(app);
+            ToggleRasterFonts(app);
+            break;
         case kCmdExit:
             requestClose();
             break;
@@ -209,6 +200,11 @@ void KorvaneMainWindow::onCommand(int id) {
         default:
             if (IsFileCommand(id)) {
                 onFileCommand(id);
+                break;
+            }
+            if (IsDefaultTextCommand(id)) {
+                app.pass.windowHooks.PickUpText(app);
+                RunDefaultTextCommand(app, id);
                 break;
             }
             // The View menu's zoom items (430-435); any other number is ignored.

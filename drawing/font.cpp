@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/text.h"
 #include "shell/app_state.h"
 
 namespace korvane {
@@ -14,18 +15,7 @@ namespace {
 constexpr std::size_t kCompareChars = 60;
 constexpr int kFallbackSize = 24;
 
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// The first characters of `text` equal `prefix` (lower case), ignoring case.
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (Lower(text[i]) != prefix[i]) return false;
-    }
-    return true;
-}
+using platform::StartsWithNoCase;
 
 // Face names of classic Swiss faces ("Swiss", "Helv", "Helvetica").
 bool IsSwissFace(std::string_view face) {
@@ -117,11 +107,7 @@ platform::Font StockSystemFont() {
 bool SameFaceName(std::string_view a, std::string_view b) {
     a = a.substr(0, std::min(a.size(), kCompareChars));
     b = b.substr(0, std::min(b.size(), kCompareChars));
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
+    return platform::EqualNoCase(a, b);
 }
 
 const FontCatalogue& CurrentCatalogue(const AppState& app) {

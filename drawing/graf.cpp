@@ -8,6 +8,7 @@
 #include "drawing/makeobjs.h"
 #include "drawing/outdev.h"
 #include "drawing/text_heights.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
@@ -16,12 +17,12 @@
 #include "timescale/grafcalc.h"
 #include "timescale/grid.h"
 #include "timescale/grtopinf.h"
+#include "timescale/symd.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kProgramError03 = 21;
 constexpr std::string_view kProgramErrorCaption = "Program Error";
 constexpr std::int16_t kMaxLastLine = 2999;
 
@@ -50,14 +51,6 @@ bool StartOutput(AppState& app) {
             return app.pass.hooks.StartClipMeta(app) != 0 && dev.hDCTmp != nullptr;
         default:
             return false;
-    }
-}
-
-// Symbol date and text may not share the same placement above or beside the symbol.
-void SeparateSymbolLabels(ChartFormat& f) {
-    if (f.DefaultSymDate_Disp == f.DefaultSymText_Disp && f.DefaultSymDate_Disp < 2) {
-        f.DefaultSymDate_Disp = 1;
-        f.DefaultSymText_Disp = 0;
     }
 }
 
@@ -203,7 +196,7 @@ void PlotMC(AppState& app) {
 
 void DoTheGraph(AppState& app) {
     if (!app.stores.bTaskLocked || !app.stores.bFontsLocked) {
-        ShowMessage(app, kProgramError03, kPlainMessage);
+        ShowMessage(app, kMsgProgramError03, kPlainMessage);
         return;
     }
     ChartFormat& f = app.format;

@@ -11,6 +11,7 @@
 #include "drawing/makeobjs.h"
 #include "drawing/text_heights.h"
 #include "drawing/text_lines.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/okmessag.h"
@@ -25,7 +26,6 @@ using platform::DrawingContext;
 using platform::Point;
 using platform::Rect;
 
-constexpr int kProgramError03 = 21;
 constexpr int kLightGrayIndex = 1;
 constexpr int kBoxMargin = 30;  // logical units between a free-text box and its fill
 
@@ -236,7 +236,7 @@ void DrawCurdLine(AppState& app) {
 
 void DrawHorzGrid(AppState& app) {
     if (!app.stores.bTaskLocked) {
-        ShowMessage(app, kProgramError03, kPlainMessage);
+        ShowMessage(app, kMsgProgramError03, kPlainMessage);
         return;
     }
     const ChartFormat& f = app.format;

@@ -10,6 +10,8 @@
 #include "drawing/plotsym.h"
 #include "drawing/text_heights.h"
 #include "drawing/text_lines.h"
+#include "platform/text.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -24,7 +26,6 @@ using platform::DrawingContext;
 using platform::Point;
 using platform::Rect;
 
-constexpr int kProgramError03 = 21;
 constexpr std::string_view kHeightSample = "AAAA";
 constexpr std::size_t kTwoLinesMaxChars = 79;  // 80 bytes with the terminating zero
 constexpr int kColumnInset = 50;               // logical units between a column and its text
@@ -150,14 +151,14 @@ TwoLines GetTwoLines(std::string_view text) {
         for (char c : text.substr(brk))
             if (c != '\r' && c != '\n') two.line2.push_back(c);
     }
-    if (two.line1.size() > kTwoLinesMaxChars) two.line1.resize(kTwoLinesMaxChars);
-    if (two.line2.size() > kTwoLinesMaxChars) two.line2.resize(kTwoLinesMaxChars);
+    two.line1 = platform::CutTo(std::move(two.line1), kTwoLinesMaxChars);
+    two.line2 = platform::CutTo(std::move(two.line2), kTwoLinesMaxChars);
     return two;
 }
 
 void RedrawLine(AppState& app, int /*mode*/, int n) {
     if (!app.stores.bTaskLocked) {
-        ShowMessage(app, kProgramError03, kPlainMessage);
+        ShowMessage(app, kMsgProgramError03, kPlainMessage);
         return;
     }
     if (app.device.hDCTmp == nullptr || !ValidLine(app.stores, n)) return;

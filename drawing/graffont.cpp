@@ -11,16 +11,13 @@
 
 #include "drawing/font.h"
 #include "platform/font_enumerator.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr int kFontsMemoryMessage = 54;
-constexpr int kScreenFontsMemoryMessage = 55;
-constexpr int kPrinterFontsMemoryMessage = 56;
 
 std::int16_t ToInt16(long long v) {
     return static_cast<std::int16_t>(std::clamp<long long>(
@@ -89,7 +86,7 @@ void ListRasterSizes(Enumeration& e, int face) {
     for (const platform::FontFaceSize& size :
          e.dc.sizes(e.reportedNames[static_cast<std::size_t>(face)])) {
         if (o.bTooManyFonts) {
-            ShowMessage(e.app, kFontsMemoryMessage, kPlainMessage);
+            ShowMessage(e.app, kMsgNoFontMemory, kPlainMessage);
             return;
         }
         const double textHeight = size.metrics.height - size.metrics.internalLeading;
@@ -101,7 +98,7 @@ void ListRasterSizes(Enumeration& e, int face) {
         }
         if (known) continue;
         if (!GrowSizeBlock(e, 1)) {
-            ShowMessage(e.app, e.screen ? kScreenFontsMemoryMessage : kPrinterFontsMemoryMessage,
+            ShowMessage(e.app, e.screen ? kMsgNoScreenFontMemory : kMsgNoPrinterFontMemory,
                         kPlainMessage);
             o.bTooManyFonts = true;
             return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drawing/font.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
@@ -14,8 +15,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kProgramError07 = 37;
 
 // The text style of one kind and the handle its font goes to.
 struct KindStyle {
@@ -172,7 +171,7 @@ PageLines CurrentPageLines(const AppState& app) {
 int MakeFonts(AppState& app, int kind) {
     if (kind < kFontTitl1 || kind > kFontSymMark) return 1;
     if (!app.stores.bTaskLocked) {
-        ShowMessage(app, kProgramError07, kPlainMessage);
+        ShowMessage(app, kMsgProgramError07, kPlainMessage);
         return 0;
     }
     if (auto style = StyleOfKind(app, kind)) {

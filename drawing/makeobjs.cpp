@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "drawing/makefnts.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
 
@@ -16,7 +17,6 @@ using platform::HatchStyle;
 using platform::Pen;
 using platform::PenStyle;
 
-constexpr int kMemoryProblemsMessage = 16;
 constexpr int kMaxPenWidth = 32767;
 
 // trunc(v), kept within 1 .. kMaxPenWidth so that absurd scales or thicknesses still give a
@@ -195,7 +195,7 @@ void EliminateObjects(AppState& app) {
     DrawingObjects& o = app.objects;
     ElimPens(o);
     ElimAllFonts(app);
-    if (MakeScreenPens(app) == 0) ShowMessage(app, kMemoryProblemsMessage, kStopMessage);
+    if (MakeScreenPens(app) == 0) ShowMessage(app, kMsgMemoryProblems, kStopMessage);
     NullObjects(o);
     o.hColHead1Font.reset();
     o.hColHead2Font.reset();

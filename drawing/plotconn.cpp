@@ -8,6 +8,7 @@
 #include "drawing/connector_geometry.h"
 #include "drawing/makeobjs.h"
 #include "drawing/showconn.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/okmessag.h"
@@ -21,8 +22,6 @@ namespace {
 
 using platform::DrawingContext;
 
-constexpr int kProgramError03 = 21;
-
 std::int32_t Clamp32(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -30,7 +29,7 @@ std::int32_t Clamp32(std::int64_t v) {
 
 bool TaskStoreLocked(AppState& app) {
     if (app.stores.bTaskLocked) return true;
-    ShowMessage(app, kProgramError03, kPlainMessage);
+    ShowMessage(app, kMsgProgramError03, kPlainMessage);
     return false;
 }
 

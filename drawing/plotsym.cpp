@@ -1,13 +1,15 @@
 #include "drawing/plotsym.h"
 
+#include <optional>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "drawing/graphst.h"
 #include "drawing/makefnts.h"
 #include "drawing/makeobjs.h"
 #include "drawing/plotconn.h"
 #include "drawing/showsym.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -23,8 +25,6 @@ namespace {
 
 using platform::BkMode;
 using platform::DrawingContext;
-
-constexpr int kProgramError03 = 21;
 
 bool OnPlotter(const AppState& app) {
     return app.device.Dev_Type == static_cast<int>(platform::Technology::Plotter);
@@ -59,15 +59,6 @@ bool ShowsOnScreen(const AppState& app, const SymLinkRec& link) {
     return link.Win_X <= right && link.Win_X > left;
 }
 
-void DrawLabel(AppState& app, DrawingContext& dc, DrawingContext& measure, std::string_view text,
-               int disp, int just, std::int32_t lineMid, std::int32_t symbolX, int h) {
-    if (text.empty() || disp == kLabelHidden) return;
-    const int w = measure.textExtent(text).cx;
-    const std::int32_t top = SymLabelTop(app, disp, lineMid, h);
-    const std::int32_t left = SymLabelLeft(app, just, symbolX, w);
-    GraphString(dc, text, left, top, w, 0);
-}
-
 // The height of "AAAA" in the font selected on `measure`, which is `font`.
 int LabelHeight(DrawingContext& measure, const FontHandle& font, SymbolLabelHeights& heights) {
     const platform::Font selected = font ? *font : measure.font();
@@ -76,6 +67,53 @@ int LabelHeight(DrawingContext& measure, const FontHandle& font, SymbolLabelHeig
     const int h = measure.textExtent("AAAA").cy;
     heights.measured.emplace_back(selected, h);
     return h;
+}
+
+// Where a symbol stands on its line and where its labels stand around it.
+struct PlacedSymbol {
+    std::int32_t X = 0;        // logical x of its date and hour
+    std::int32_t symbolX = 0;  // the same in device units
+    std::int32_t lineMid = 0;
+    bool afterCurDate = false;
+    SymbolLabels labels;
+};
+
+int LabelWidth(DrawingContext& measure, const std::string& text, int disp) {
+    if (text.empty() || disp == kLabelHidden) return 0;
+    return measure.textExtent(text).cx;
+}
+
+// The placement of symbol s of line `line` with the symbol's font selected on `measure` and
+// its label height h, into `placed`; false for a symbol the pass does not draw.
+bool PlaceSymbol(AppState& app, DrawingContext& measure, int line, std::int32_t s, int h,
+                 PlacedSymbol& placed) {
+    ChartStores& st = app.stores;
+    SymRec& sym = Sym(st, s);
+    // Before the start, or more than a day after the end: not on the chart.
+    const std::int32_t d = CalcCum(app.calendar, sym.Sym_Date);
+    if (d < 0 || d > std::int64_t{app.calendar.Cum_End} + 1) return false;
+
+    placed.X = SymbolLogicalX(app, sym.Sym_Date, sym.Sym_Hour);
+    placed.symbolX = getx(app, placed.X);
+    placed.afterCurDate = placed.symbolX > LineCurrentDatePos(app, line);
+    if (!ShowsOnScreen(app, SymLink(st, s))) return false;
+    placed.lineMid = Line(st, line).line_mid;
+
+    const SymbolLabelCodes codes = LabelCodes(app.format, sym);
+    SymbolLabelInput input;
+    input.date = SymDateText(app.format, app.intl, sym);
+    input.dateWidth = LabelWidth(measure, input.date, codes.Date_Disp);
+    GetSymText(app, s, input.text);
+    input.textWidth = LabelWidth(measure, input.text, codes.Text_Disp);
+    input.height = h;
+    input.lineMid = placed.lineMid;
+    input.symbolX = placed.symbolX;
+    placed.labels = PlaceSymLabels(app, codes, std::move(input));
+    return true;
+}
+
+void DrawLabel(DrawingContext& dc, const SymbolLabel& label) {
+    GraphString(dc, label.text, label.left, label.top, label.width, 0);
 }
 
 }  // namespace
@@ -88,7 +126,7 @@ void PlotSym(AppState& app, int line, int slot, int mode) {
 void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& heights) {
     ChartStores& st = app.stores;
     if (!st.bTaskLocked) {
-        ShowMessage(app, kProgramError03, kPlainMessage);
+        ShowMessage(app, kMsgProgramError03, kPlainMessage);
         return;
     }
     DrawingContext* out = app.device.hDCTmp;
@@ -101,9 +139,7 @@ void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& he
     dc.setRop2(platform::RasterOp::CopyPen);
     dc.setBkMode(plotter ? BkMode::Transparent : BkMode::Opaque);
 
-    SymRec& sym = Sym(st, s);
-    const SymbolLabelCodes codes = LabelCodes(app.format, sym);
-
+    const SymRec& sym = Sym(st, s);
     const FontHandle font = SymbolTextFont(app, sym);
     DrawingContext& measure = MeasuringContext(app, dc);
     SelectObj(dc, font);
@@ -111,19 +147,12 @@ void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& he
     SetLabelColours(app, dc, mode);
     const int h = LabelHeight(measure, font, heights);
 
-    // Before the start, or more than a day after the end: not on the chart.
-    const std::int32_t d = CalcCum(app.calendar, sym.Sym_Date);
-    if (d < 0 || d > std::int64_t{app.calendar.Cum_End} + 1) return;
+    PlacedSymbol placed;
+    if (!PlaceSymbol(app, measure, line, s, h, placed)) return;
 
-    const std::int32_t X = SymbolLogicalX(app, sym.Sym_Date, sym.Sym_Hour);
-    const std::int32_t symbolX = getx(app, X);
-    const bool afterCurDate = symbolX > LineCurrentDatePos(app, line);
-    if (!ShowsOnScreen(app, SymLink(st, s))) return;
-
-    const std::int32_t lineMid = Line(st, line).line_mid;
-    const std::int32_t Y = getinvy(app, lineMid);
     if (mode == kPlotSymNormal && sym.Sym_Type >= 0 && sym.Sym_Type < kSymbolTools) {
-        ShowSym(app, dc, X, Y, afterCurDate, ToolSymbolLook(app.format, sym.Sym_Type));
+        ShowSym(app, dc, placed.X, getinvy(app, placed.lineMid), placed.afterCurDate,
+                ToolSymbolLook(app.format, sym.Sym_Type));
     }
 
     SelectObj(dc, font);
@@ -133,15 +162,31 @@ void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& he
         dc.setBkMode(BkMode::Opaque);
     }
 
-    DrawLabel(app, dc, measure, SymDateText(app.format, app.intl, sym), codes.Date_Disp,
-              codes.Date_Just, lineMid, symbolX, h);
-
-    std::string text;
-    GetSymText(app, s, text);
-    if (!text.empty() && codes.Text_Disp != kLabelHidden) {
+    const SymbolLabels& labels = placed.labels;
+    if (labels.date) DrawLabel(dc, *labels.date);
+    if (labels.text) {
         if (!plotter) dc.setBkMode(BkMode::Opaque);
-        DrawLabel(app, dc, measure, text, codes.Text_Disp, codes.Text_Just, lineMid, symbolX, h);
+        DrawLabel(dc, *labels.text);
     }
+}
+
+std::optional<SymbolLabels> SymbolLabelsAt(AppState& app, int line, int slot) {
+    ChartStores& st = app.stores;
+    if (!st.bTaskLocked || app.device.hDCTmp == nullptr || !ValidSlot(st, line, slot))
+        return std::nullopt;
+    const std::int32_t s = SymbolAt(st, line, slot);
+    if (!ValidSymbol(st, s)) return std::nullopt;
+    DrawingContext& measure = MeasuringContext(app, *app.device.hDCTmp);
+    const platform::Font before = measure.font();
+    const FontHandle font = SymbolTextFont(app, Sym(st, s));
+    SelectObj(measure, font);
+    SymbolLabelHeights heights;
+    const int h = LabelHeight(measure, font, heights);
+    PlacedSymbol placed;
+    const bool drawn = PlaceSymbol(app, measure, line, s, h, placed);
+    measure.selectFont(before);
+    if (!drawn) return std::nullopt;
+    return std::move(placed.labels);
 }
 
 }  // namespace korvane

@@ -1,12 +1,16 @@
 #pragma once
 // One chart symbol on its task line: its shape at its date on the line's symbol row, and its
-// date and text labels at their placements. The drawing pass calls it for every slot of a line
-// after the line's connectors; highlighting calls it for the labels alone.
+// date and text labels at their placements (timescale/symd.h places them as values first, and
+// they are drawn from those values). The drawing pass calls it for every slot of a line after
+// the line's connectors; highlighting calls it for the labels alone, and can ask where any
+// symbol's labels stand (SymbolLabelsAt) to see its neighbours'.
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/drawing_context.h"
+#include "timescale/symd.h"
 
 namespace korvane {
 
@@ -32,5 +36,10 @@ struct SymbolLabelHeights {
 
 // PlotSym for the symbols of one line in turn (the drawing pass), sharing the label heights.
 void PlotSym(AppState& app, int line, int slot, int mode, SymbolLabelHeights& heights);
+
+// Where PlotSym draws the labels of the symbol in slot `slot` of line `line`, measured on the
+// output of the pass (its measuring context for metafiles), whose selected font is left as it
+// was; nothing when PlotSym would draw nothing or the line group is not locked.
+std::optional<SymbolLabels> SymbolLabelsAt(AppState& app, int line, int slot);
 
 }  // namespace korvane

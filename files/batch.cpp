@@ -1,18 +1,19 @@
 #include "files/batch.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "drawing/graf.h"
 #include "drawing/graffont.h"
 #include "drawing/makeobjs.h"
+#include "files/batch_options.h"
 #include "files/chart_json.h"
 #include "files/file_bytes.h"
 #include "files/readfil.h"
 #include "files/wrfile.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 #include "shell/init.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -28,79 +29,52 @@ namespace {
 constexpr double kDefaultPaperWidth = 11.0;
 constexpr double kDefaultPaperHeight = 8.5;
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string ExtensionOf(const std::string& path) {
-    const std::string name = platform::LastComponent(path);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0) return {};
-    return Lower(name.substr(dot));
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 BatchParse Problem(std::string text) {
     return BatchParse{std::nullopt, std::move(text)};
 }
 
-// The one value after an option; false when it is missing or is another option.
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value) {
-    if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].starts_with("--")))
-        return false;
-    value = args[++i];
-    return true;
+std::string SetPage(BatchCommand& cmd, const std::string& value) {
+    if (value == "all") {
+        cmd.allPages = true;
+        return {};
+    }
+    const std::optional<int> page = platform::WholeInt(value);
+    if (!page || *page < 1) return "--page " + value + ": not a page number";
+    cmd.page = *page;
+    return {};
+}
+
+std::string SetDpi(BatchCommand& cmd, const std::string& value) {
+    const std::optional<int> dpi = platform::WholeInt(value);
+    if (!dpi || *dpi < kBatchMinDpi || *dpi > kBatchMaxDpi)
+        return "--dpi " + value + ": not a resolution from " + std::to_string(kBatchMinDpi) +
+               " to " + std::to_string(kBatchMaxDpi);
+    cmd.dpi = *dpi;
+    return {};
 }
 
 BatchParse ParseRender(const std::vector<std::string>& args) {
     BatchCommand cmd;
     cmd.kind = BatchKind::Render;
-    std::size_t i = 0;
-    if (!TakeValue(args, i, cmd.output)) return Problem("--render needs an output file");
-    const std::optional<RenderFormat> format = RenderFormatOf(cmd.output);
-    if (!format) return Problem(cmd.output + ": the output must end in .png, .pdf, .svg or .wmf");
-    cmd.format = *format;
-    for (++i; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (arg == "--page") {
-            if (!TakeValue(args, i, value)) return Problem("--page needs a page number or all");
-            if (value == "all") {
-                cmd.allPages = true;
-                continue;
-            }
-            const std::optional<int> page = ParseInt(value);
-            if (!page || *page < 1) return Problem("--page " + value + ": not a page number");
-            cmd.page = *page;
-        } else if (arg == "--dpi") {
-            if (!TakeValue(args, i, value)) return Problem("--dpi needs a number");
-            const std::optional<int> dpi = ParseInt(value);
-            if (!dpi || *dpi < kBatchMinDpi || *dpi > kBatchMaxDpi)
-                return Problem("--dpi " + value + ": not a resolution from " +
-                               std::to_string(kBatchMinDpi) + " to " +
-                               std::to_string(kBatchMaxDpi));
-            cmd.dpi = *dpi;
-        } else if (arg == "--template") {
-            if (!TakeValue(args, i, cmd.templatePath)) return Problem("--template needs a file");
-        } else if (arg == "--") {
-            if (i + 1 < args.size() && cmd.chart.empty()) cmd.chart = args[++i];
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return Problem("unknown option " + arg);
-        } else if (cmd.chart.empty()) {
-            cmd.chart = arg;
-        } else {
-            return Problem("--render takes one chart, not " + cmd.chart + " and " + arg);
-        }
-    }
+    BatchArgumentHandlers handlers;
+    handlers.lead = [&cmd](const std::string& output) -> std::string {
+        cmd.output = output;
+        const std::optional<RenderFormat> format = RenderFormatOf(output);
+        if (!format) return output + ": the output must end in " + RenderExtensionList();
+        cmd.format = *format;
+        return {};
+    };
+    handlers.option = [&cmd](const BatchOptionSpec& option, const std::string& value) {
+        if (option.name == "--page") return SetPage(cmd, value);
+        if (option.name == "--dpi") return SetDpi(cmd, value);
+        cmd.templatePath = value;
+        return std::string();
+    };
+    handlers.name = [&cmd](const std::string& name) {
+        return TakeOneChart("--render", cmd.chart, name);
+    };
+    const std::string problem = ReadBatchArguments(*FindBatchCommand("--render"), args, handlers);
+    if (!problem.empty()) return Problem(problem);
     if (cmd.chart.empty()) return Problem("--render needs a chart to draw");
     return BatchParse{cmd, {}};
 }
@@ -109,15 +83,13 @@ BatchParse ParseRender(const std::vector<std::string>& args) {
 BatchParse ParseNames(const std::vector<std::string>& args, BatchKind kind, std::size_t count) {
     const std::string option = args.front();
     std::vector<std::string> names;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--" && i + 1 < args.size()) {
-            names.push_back(args[++i]);
-        } else if (args[i].size() > 1 && args[i].front() == '-') {
-            return Problem("unknown option " + args[i] + " after " + option);
-        } else {
-            names.push_back(args[i]);
-        }
-    }
+    BatchArgumentHandlers handlers;
+    handlers.name = [&names](const std::string& name) {
+        names.push_back(name);
+        return std::string();
+    };
+    const std::string problem = ReadBatchArguments(*FindBatchCommand(option), args, handlers);
+    if (!problem.empty()) return Problem(problem);
     if (names.size() != count)
         return Problem(option + (count == 1 ? " needs one chart" : " needs IN and OUT.kv3"));
     BatchCommand cmd;
@@ -125,7 +97,7 @@ BatchParse ParseNames(const std::vector<std::string>& args, BatchKind kind, std:
     cmd.chart = names[0];
     if (count == 2) {
         cmd.output = names[1];
-        if (ExtensionOf(cmd.output) != ".kv3")
+        if (!platform::ExtensionIs(cmd.output, "kv3"))
             return Problem(cmd.output + ": the converted chart must end in .kv3");
     }
     return BatchParse{cmd, {}};
@@ -191,15 +163,6 @@ BatchParse ParseBatchArguments(const std::vector<std::string>& args) {
     if (args.front() == "--render") return ParseRender(args);
     if (args.front() == "--dump") return ParseNames(args, BatchKind::Dump, 1);
     return ParseNames(args, BatchKind::Convert, 2);
-}
-
-std::optional<RenderFormat> RenderFormatOf(const std::string& path) {
-    const std::string ext = ExtensionOf(path);
-    if (ext == ".png") return RenderFormat::Png;
-    if (ext == ".pdf") return RenderFormat::Pdf;
-    if (ext == ".svg") return RenderFormat::Svg;
-    if (ext == ".wmf") return RenderFormat::Wmf;
-    return std::nullopt;
 }
 
 std::string PageFileName(const std::string& output, int page) {

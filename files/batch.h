@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/render_formats.h"
 #include "platform/drawing_context.h"
 #include "shell/app_state.h"
 #include "shell/startup.h"
@@ -17,9 +18,6 @@
 namespace korvane {
 
 enum class BatchKind { Render, Dump, Convert };
-
-// What a render writes, by the output file's extension.
-enum class RenderFormat { Png, Pdf, Svg, Wmf };
 
 struct BatchCommand {
     BatchKind kind = BatchKind::Dump;
@@ -47,10 +45,6 @@ struct BatchParse {
     std::string problem;
 };
 BatchParse ParseBatchArguments(const std::vector<std::string>& args);
-
-// The render format an output name asks for, by its extension (any case); nullopt for any
-// other.
-std::optional<RenderFormat> RenderFormatOf(const std::string& path);
 
 // The file of one page when every page goes to a file of its own: the page number before the
 // extension ("plan.png", 2 -> "plan-2.png").

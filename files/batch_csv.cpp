@@ -1,6 +1,7 @@
 #include "files/batch_csv.h"
 
 #include "files/batch.h"
+#include "files/batch_options.h"
 #include "files/export.h"
 #include "files/import.h"
 #include "files/wrfile.h"
@@ -14,12 +15,6 @@ CsvBatchParse Problem(std::string text) {
     return CsvBatchParse{std::nullopt, std::move(text)};
 }
 
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value) {
-    if (i + 1 >= args.size()) return false;
-    value = args[++i];
-    return true;
-}
-
 // The first message the reading or writing left, for a one-line problem.
 std::string FirstMessage(const AppState& app, const std::string& fallback) {
     const auto* messages = dynamic_cast<const BatchMessages*>(app.sys.messageBoxes);
@@ -27,13 +22,23 @@ std::string FirstMessage(const AppState& app, const std::string& fallback) {
     return fallback;
 }
 
-bool ParseImportFlag(const std::string& arg, CsvImportOptions& options) {
-    if (arg == "--autoconnect") return options.bImpAutoConn = true;
-    if (arg == "--alt-1212") return options.bImpAltSymT1 = true;
-    if (arg == "--alt-1222") return options.bImpAltSymT2 = true;
-    if (arg == "--opt-col1") return options.bImpOptCol1 = true;
-    if (arg == "--opt-col2") return options.bImpOptCol2 = true;
-    return false;
+void SetImportFlag(std::string_view flag, CsvImportOptions& options) {
+    if (flag == "--autoconnect") options.bImpAutoConn = true;
+    if (flag == "--alt-1212") options.bImpAltSymT1 = true;
+    if (flag == "--alt-1222") options.bImpAltSymT2 = true;
+    if (flag == "--opt-col1") options.bImpOptCol1 = true;
+    if (flag == "--opt-col2") options.bImpOptCol2 = true;
+}
+
+std::string SetLayout(CsvBatchCommand& cmd, const std::string& value) {
+    const auto layout = CsvLayoutNamed(value);
+    const bool exportable = layout && *layout != CsvLayout::ProjectCsv;
+    if (!layout || (!cmd.import && !exportable))
+        return "--layout " + value + ": not a layout " +
+               (cmd.import ? "basic, opt1, opt12, expanded or project"
+                           : "basic, opt1, opt12 or expanded");
+    cmd.layout = *layout;
+    return {};
 }
 
 bool Export(AppState& app, const CsvBatchCommand& cmd, std::string& problem) {
@@ -79,38 +84,34 @@ CsvBatchParse ParseCsvBatchArguments(const std::vector<std::string>& args) {
     CsvBatchCommand cmd;
     cmd.import = args.front() == "--import-csv";
     const std::string option = args.front();
-    std::size_t i = 0;
-    if (!TakeValue(args, i, cmd.csv)) return Problem(option + " needs a CSV file");
-    if (!platform::ExtensionIs(cmd.csv, "csv"))
-        return Problem(cmd.csv + ": the CSV file must end in .csv");
     bool haveLayout = false;
     std::vector<std::string> names;
-    for (++i; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (arg == "--layout") {
-            if (!TakeValue(args, i, value)) return Problem("--layout needs a layout");
-            const auto layout = CsvLayoutNamed(value);
-            const bool exportable = layout && *layout != CsvLayout::ProjectCsv;
-            if (!layout || (!cmd.import && !exportable))
-                return Problem("--layout " + value + ": not a layout " +
-                               (cmd.import ? "basic, opt1, opt12, expanded or project"
-                                           : "basic, opt1, opt12 or expanded"));
-            cmd.layout = *layout;
+    BatchArgumentHandlers handlers;
+    handlers.lead = [&cmd](const std::string& csv) -> std::string {
+        cmd.csv = csv;
+        if (!platform::ExtensionIs(csv, "csv")) return csv + ": the CSV file must end in .csv";
+        return {};
+    };
+    handlers.option = [&](const BatchOptionSpec& spec, const std::string& value) -> std::string {
+        if (spec.name == "--layout") {
             haveLayout = true;
-        } else if (cmd.import && arg == "--template") {
-            if (!TakeValue(args, i, cmd.templatePath)) return Problem("--template needs a file");
-        } else if (cmd.import && arg == "--output") {
-            if (!TakeValue(args, i, cmd.chart)) return Problem("--output needs a chart file");
-        } else if (cmd.import && ParseImportFlag(arg, cmd.options)) {
-        } else if (arg == "--" && i + 1 < args.size()) {
-            names.push_back(args[++i]);
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return Problem("unknown option " + arg + " after " + option);
-        } else {
-            names.push_back(arg);
+            return SetLayout(cmd, value);
         }
-    }
+        if (spec.name == "--template") {
+            cmd.templatePath = value;
+        } else if (spec.name == "--output") {
+            cmd.chart = value;
+        } else {
+            SetImportFlag(spec.name, cmd.options);
+        }
+        return {};
+    };
+    handlers.name = [&names](const std::string& name) {
+        names.push_back(name);
+        return std::string();
+    };
+    const std::string problem = ReadBatchArguments(*FindBatchCommand(option), args, handlers);
+    if (!problem.empty()) return Problem(problem);
     if (!haveLayout) return Problem(option + " needs --layout");
     if (cmd.import) {
         if (!names.empty()) return Problem("--import-csv takes no chart; name it with --output");

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "files/file_fields.h"
+#include "platform/ansi_text.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "timescale/grafcalc.h"
@@ -14,12 +15,6 @@ namespace korvane {
 namespace {
 
 constexpr int kTemplateNameLimit = 100;
-
-// Windows-1252 bytes 0x80-0x9F; the others stand for the code point of the same number.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -185,7 +180,7 @@ std::string JsonString(std::string_view text) {
             i += n;
             continue;
         }
-        AppendUtf8(out, b < 0xA0 ? kHighControls[b - 0x80] : char32_t{b});
+        AppendUtf8(out, platform::FromWindows1252(b));
         ++i;
     }
     return out + "\"";

@@ -8,12 +8,6 @@
 
 namespace korvane {
 
-namespace {
-
-constexpr int kMsgReplaceExisting = 28;  // "Replace existing "
-
-}  // namespace
-
 bool PathExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
@@ -23,7 +17,7 @@ bool ConfirmReplace(AppState& app, const std::string& path) {
     if (app.sys.messageBoxes == nullptr) return false;
     platform::MessageBoxRequest request;
     request.text = LoadMessageText(kMsgReplaceExisting) + path;
-    request.caption = LoadMessageText(kMessageCaptionId);
+    request.caption = LoadMessageText(kMsgMessageFromKorvane);
     request.buttons = platform::MbButtons::YesNo;
     request.icon = platform::MbIcon::Question;
     request.defaultButton = 2;

@@ -5,6 +5,7 @@
 #include "files/csv_dialog_commands.h"
 #include "files/csv_layout.h"
 #include "resources/csv_dialogs.h"
+#include "resources/message_table.h"
 
 namespace korvane {
 
@@ -20,7 +21,7 @@ FileExportDlgProc::FileExportDlgProc(AppState& app, std::string& chosen)
     : app_(app),
       chosen_(chosen),
       files_(app, CsvFileDialog::Kind::Export, kCsvFilter, std::string(file_dialog::kCsvExt),
-             file_dialog::kMsgCsvType) {}
+             kMsgMustBeCsv) {}
 
 bool FileExportDlgProc::onInit(platform::DialogContext& dlg) {
     files_.Init(dlg);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text.h"
 #include "timescale/convert.h"
 
 namespace korvane {
@@ -17,9 +18,7 @@ bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using platform::IsDigit;
 
 // The value of a quoted field whose opening quote is at `open`; `close` receives the index of
 // its closing quote, or text.size() when the record ends first.
@@ -42,9 +41,7 @@ std::string QuotedValue(std::string_view text, std::size_t open, std::size_t& cl
 }
 
 // A stored text ends at its first zero byte, so a field's text does too.
-std::string UpToZeroByte(std::string_view text) {
-    return std::string(text.substr(0, text.find('\0')));
-}
+using platform::UpToZeroByte;
 
 std::string Doubled(std::string_view value) {
     std::string out;
@@ -132,14 +129,9 @@ std::optional<long> GetNumFld(CsvRecord& record) {
     if (!value) return std::nullopt;
     const std::string_view text = std::string_view(*value).substr(0, kMaxNumFieldChars);
 
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     // Nine characters hold at most nine digits, which a long always holds.
-    long number = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) number = number * 10 + (text[i] - '0');
-    return negative ? -number : number;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    return static_cast<long>(platform::ReadSignedDigits(text, blank, LONG_MAX).signedValue());
 }
 
 std::optional<DateRec> CsvTextToDate(Calendar& cal, const IntlSettings& intl, std::string_view text,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "resources/message_table.h"
 
 namespace korvane {
 
@@ -30,8 +31,7 @@ std::optional<std::string> CsvFileDialog::Accept(platform::DialogContext& dlg) {
 
     // A directory is listed before any extension is given to its name.
     if (!platform::HasWildcard(typed) && panel_.fileSystem().isDirectory(panel_.Resolve(typed))) {
-        if (!panel_.ListDirectory(dlg, panel_.Resolve(typed)))
-            panel_.Refuse(dlg, fd::kMsgInvalidPath);
+        if (!panel_.ListDirectory(dlg, panel_.Resolve(typed))) panel_.Refuse(dlg, kMsgInvalidPath);
         return std::nullopt;
     }
 
@@ -48,7 +48,7 @@ std::optional<std::string> CsvFileDialog::Accept(platform::DialogContext& dlg) {
         if (!file.empty()) return file;
         if (kind_ == Kind::Export) {
             if (panel_.IsValidNewFile(full)) return full;
-            panel_.Refuse(dlg, fd::kMsgInvalidPath);
+            panel_.Refuse(dlg, kMsgInvalidPath);
             return std::nullopt;
         }
     }

@@ -5,6 +5,7 @@
 #include "files/csv_dialog_commands.h"
 #include "files/csv_layout.h"
 #include "resources/csv_dialogs.h"
+#include "resources/message_table.h"
 
 namespace korvane {
 
@@ -37,7 +38,7 @@ bool* OptionOf(CsvImportOptions& options, int control) {
 ImportDlgProc::ImportDlgProc(AppState& app)
     : app_(app),
       files_(app, CsvFileDialog::Kind::Open, kCsvFilter, std::string(file_dialog::kCsvExt),
-             file_dialog::kMsgCsvType) {}
+             kMsgMustBeCsv) {}
 
 bool ImportDlgProc::onInit(platform::DialogContext& dlg) {
     dlg.setCaption("Import CSV File");

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "files/csv_fields.h"
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "shell/lock.h"
@@ -18,10 +19,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kMsgAllocFailed = 45;  // "Problem allocating memory"
-constexpr int kMsgMaxLines = 23;     // "Maximum # of lines is 3000"
-constexpr int kMsgNotAllRead = 74;   // "Warning ... Not all lines read in"
 
 // Symbol types of the BASIC and PROJECT-CSV layouts: the first and second toolbox symbol.
 constexpr std::int16_t kSymbolType1 = 0;
@@ -180,7 +177,7 @@ Outcome ImportRun::ReadTitlesAndSpan() {
 bool ImportRun::EnsureLine(int line) {
     while (st_.Memory_Lines < line) {
         if (GetMoreMemory(app_) == 0) {
-            ShowMessage(app_, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app_, kMsgProblemAllocatingMemory, kStopMessage);
             LockTaskData(app_);
             return false;
         }
@@ -205,7 +202,7 @@ ImportEnd ImportRun::ReadLines(Parser parse) {
 
 bool ImportRun::StoreText(int col, int line, const std::string& text) {
     if (PutColumnInfo(app_, col, line, text) != 0) return true;
-    ShowMessage(app_, kMsgAllocFailed, kStopMessage);
+    ShowMessage(app_, kMsgProblemAllocatingMemory, kStopMessage);
     return false;
 }
 
@@ -237,7 +234,7 @@ Outcome ImportRun::SetSymData(int line, const DateRec& date, std::int16_t shape)
     const std::int32_t s = st_.LastSym + 1;
     while (!ValidSymbol(st_, s)) {
         if (GetMoreSymMemory(app_) == 0) {
-            ShowMessage(app_, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app_, kMsgProblemAllocatingMemory, kStopMessage);
             LockTaskData(app_);
             return Finish(ImportEnd::NoMemory);
         }
@@ -345,7 +342,7 @@ Outcome ImportRun::GetSymData2(int line, CsvRecord& record, bool& ended) {
     if (link.Link1_Sym >= kSlotsPerLine) link.Link1_Sym = -1;
 
     if (PutSymText(app_, s, *text) == 0) {
-        ShowMessage(app_, kMsgAllocFailed, kStopMessage);
+        ShowMessage(app_, kMsgProblemAllocatingMemory, kStopMessage);
         return Finish(ImportEnd::NoMemory);
     }
     return kGo;
@@ -491,7 +488,7 @@ ImportEnd ReadCsvLines(AppState& app, std::istream& in, CsvLayout layout,
 int ImportCsvStream(AppState& app, std::istream& in, CsvLayout layout,
                     const CsvImportOptions& options) {
     const ImportEnd end = ReadCsvLines(app, in, layout, options);
-    if (end == ImportEnd::Stopped) ShowMessage(app, kMsgNotAllRead, kPlainMessage);
+    if (end == ImportEnd::Stopped) ShowMessage(app, kMsgNotAllLinesRead, kPlainMessage);
     if (end == ImportEnd::LineLimit) ShowMessage(app, kMsgMaxLines, kStopMessage);
     return end == ImportEnd::Complete ? 1 : 0;
 }

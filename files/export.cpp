@@ -12,20 +12,19 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgFileProblem = 29;     // "File Problem.  Possibly insufficient disk space"
-constexpr int kMsgUnanticipated = 30;   // "Unanticipated File Error"
 constexpr std::int16_t kCsvOutput = 2;  // FileOutputType of a CSV export
 
-int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const SinkWrapper& wrap) {
+int WriteExport(AppState& app, const std::string& path, CsvLayout layout,
+                const platform::SinkWrapper& wrap) {
     const bool replacing = PathExists(path);
     WaitCursor wait(app);
     PackLines(app, 0);
     const std::string text = CsvExportText(app, layout);
 
     int result = 1;
-    AtomicFile file(path, wrap);
+    platform::AtomicFile file(path, wrap);
     if (!file.Open()) {
-        ShowMessage(app, replacing ? kMsgFileProblem : kMsgUnanticipated, kStopMessage);
+        ShowMessage(app, replacing ? kMsgFileProblem : kMsgUnanticipatedFileError, kStopMessage);
         result = 0;
     } else if (!file.Write(text) || !file.Commit()) {
         ShowMessage(app, kMsgFileProblem, kStopMessage);
@@ -38,7 +37,7 @@ int WriteExport(AppState& app, const std::string& path, CsvLayout layout, const 
 }  // namespace
 
 int ExportCsvFile(AppState& app, const std::string& path, CsvLayout layout,
-                  const SinkWrapper& wrap) {
+                  const platform::SinkWrapper& wrap) {
     if (layout == CsvLayout::ProjectCsv) return 0;
     return WriteExport(app, path, layout, wrap);
 }

@@ -5,8 +5,8 @@
 // once the whole new content is written, so a failed export leaves the old file as it was.
 #include <string>
 
-#include "files/atomic_write.h"
 #include "files/csv_layout.h"
+#include "platform/atomic_write.h"
 #include "shell/app_state.h"
 
 namespace korvane {
@@ -17,7 +17,7 @@ namespace korvane {
 // Possibly insufficient disk space" when an existing file could not be replaced or the
 // writing failed. `wrap` lets a test put a failing sink under the writing.
 int ExportCsvFile(AppState& app, const std::string& path, CsvLayout layout,
-                  const SinkWrapper& wrap = {});
+                  const platform::SinkWrapper& wrap = {});
 
 // Runs the export dialog, asks before replacing an existing file ("Replace existing " and the
 // path; No ends) and writes the chosen layout (ExportFormat). 1 when written, 0 when cancelled,

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace korvane {
 
@@ -20,17 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
 
 bool IsRegularFile(const fs::path& p) {
     std::error_code ec;
@@ -90,7 +80,7 @@ std::string FindFileNoCase(const std::string& dir, const std::string& name) {
     fs::directory_iterator it(dir.empty() ? fs::path(".") : fs::path(dir), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (SameNoCase(entry, name) && IsRegularFile(it->path()) &&
+        if (platform::EqualNoCase(entry, name) && IsRegularFile(it->path()) &&
             (found.empty() || entry < found)) {
             found = entry;
         }

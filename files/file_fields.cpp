@@ -1,4 +1,5 @@
 #include "files/file_fields.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +20,7 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using platform::IsDigit;
 
 // Skips leading blanks and reads an optional sign; returns the position after them.
 std::size_t SkipBlanksAndSign(std::string_view field, bool& negative) {
@@ -61,13 +60,7 @@ std::string RealFieldText(double value) {
 }
 
 int ParseNumberField(std::string_view field) {
-    bool negative = false;
-    std::size_t i = SkipBlanksAndSign(field, negative);
-    long long value = 0;
-    for (; i < field.size() && IsDigit(field[i]); ++i) {
-        value = std::min<long long>(value * 10 + (field[i] - '0'), 1'000'000);
-    }
-    if (negative) value = -value;
+    const long long value = platform::ReadSignedDigits(field, IsBlank, 1'000'000).signedValue();
     // Held at the 16-bit limits rather than wrapped, so that a huge count never comes back
     // small enough to pass a check.
     return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),

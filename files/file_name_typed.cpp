@@ -1,6 +1,7 @@
 #include "files/file_name_typed.h"
 
 #include "platform/paths.h"
+#include "resources/message_table.h"
 
 namespace korvane {
 
@@ -12,7 +13,7 @@ std::optional<std::string> TypedFileName(fd::FilePanel& panel, platform::DialogC
 
     // A directory is listed before any extension is given to its name.
     if (!platform::HasWildcard(typed) && panel.fileSystem().isDirectory(panel.Resolve(typed))) {
-        if (!panel.ListDirectory(dlg, panel.Resolve(typed))) panel.Refuse(dlg, fd::kMsgInvalidPath);
+        if (!panel.ListDirectory(dlg, panel.Resolve(typed))) panel.Refuse(dlg, kMsgInvalidPath);
         return std::nullopt;
     }
     return typed;

@@ -21,16 +21,13 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgSaveTemplate = 24;  // "Save Current Template? "
-constexpr int kMsgUntitled = 25;      // "(Untitled)"
-constexpr int kMsgKeepFormat = 53;    // "Keep current chart format?"
 constexpr std::size_t kTitleNameLimit = 60;
 
 int Ask(AppState& app, const std::string& text, platform::MbButtons buttons, int defaultButton) {
     if (app.sys.messageBoxes == nullptr) return platform::IDCANCEL;
     platform::MessageBoxRequest request;
     request.text = text;
-    request.caption = LoadMessageText(kMessageCaptionId);
+    request.caption = LoadMessageText(kMsgMessageFromKorvane);
     request.buttons = buttons;
     request.icon = platform::MbIcon::Question;
     request.defaultButton = defaultButton;
@@ -113,7 +110,8 @@ void SetTheWindowText(AppState& app) {
 int NewKvnFile(AppState& app) {
     FileCommandSaver saver;
     if (CheckSave(app, saver) == kAnswerCancel) return 0;
-    const int keep = Ask(app, LoadMessageText(kMsgKeepFormat), platform::MbButtons::YesNoCancel, 1);
+    const int keep =
+        Ask(app, LoadMessageText(kMsgKeepChartFormat), platform::MbButtons::YesNoCancel, 1);
     if (keep != platform::IDYES && keep != platform::IDNO) return 0;
 
     ResetScroll(app);
@@ -206,7 +204,7 @@ void AskSaveTemplateFirst(AppState& app, bool saveAs) {
     const std::string name =
         app.files.bNamedTemplate ? app.files.TemplateName : LoadMessageText(kMsgUntitled);
     const int answer =
-        Ask(app, LoadMessageText(kMsgSaveTemplate) + name, platform::MbButtons::YesNo, 2);
+        Ask(app, LoadMessageText(kMsgSaveCurrentTemplate) + name, platform::MbButtons::YesNo, 2);
     if (answer != platform::IDYES) return;
     if (saveAs) {
         SaveAsKTPFile(app);

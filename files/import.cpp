@@ -6,14 +6,13 @@
 #include "files/csv_import_reader.h"
 #include "files/wait_cursor.h"
 #include "platform/file_system.h"
+#include "resources/message_table.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr int kMsgCannotOpen = 46;  // "Can not open file"
 
 void ScrollToTop(AppState& app) {
     app.view.nHscrollPos = 0;
@@ -44,7 +43,7 @@ int ReadImportFile(AppState& app, const std::string& path, CsvLayout layout,
         app.sys.fileSystem ? *app.sys.fileSystem : platform::DefaultFileSystem();
     if (fs.isFile(path)) in.open(path, std::ios::binary);
     if (!in.is_open()) {
-        ShowMessage(app, kMsgCannotOpen, kStopMessage);
+        ShowMessage(app, kMsgCannotOpenFile, kStopMessage);
         return 0;
     }
     WaitCursor wait(app);

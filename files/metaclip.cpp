@@ -9,13 +9,14 @@
 
 #include "drawing/makeobjs.h"
 #include "drawing/outdev.h"
-#include "files/atomic_write.h"
 #include "files/metafile_export_dialog.h"
 #include "files/metafile_pass.h"
 #include "files/page.h"
 #include "files/wait_cursor.h"
+#include "platform/atomic_write.h"
 #include "platform/metafile_context.h"
 #include "platform/wmf_records.h"
+#include "resources/message_table.h"
 #include "shell/draw.h"
 #include "shell/okmessag.h"
 
@@ -119,9 +120,9 @@ int RenderMetafile(AppState& app, const std::string& path) {
         const RecordedPage page = RecordCurrentPage(app, kOutMetafile);
         if (!page.drawn) {
             // No metafile came out of the pass, so there is no file to open again.
-            ShowMessage(app, kMsgMetafileNotReopened, kStopMessage);
-        } else if (!WriteFileAtomically(path, page.bits)) {
-            ShowMessage(app, kMsgMetafileUnusable, kStopMessage);
+            ShowMessage(app, kMsgProgramError09, kStopMessage);
+        } else if (!platform::WriteFileAtomically(path, page.bits)) {
+            ShowMessage(app, kMsgProgramError10, kStopMessage);
         } else {
             std::vector<std::uint8_t> bits;
             if (LoadMF(app, path, bits) == 1 && SaveMF(app, path, bits, page.placeable) == 1)
@@ -148,7 +149,7 @@ int MetaClip(AppState& app) {
         WaitCursor wait(app);
         RecordedPage page = RecordCurrentPage(app, kOutClipboard);
         if (!page.drawn) {
-            ShowMessage(app, kMsgNoPictureMemory, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
         } else {
             try {
                 platform::ClipboardPicture picture;
@@ -158,9 +159,9 @@ int MetaClip(AppState& app) {
                 if (app.sys.clipboard != nullptr && app.sys.clipboard->setPicture(picture))
                     result = 1;
                 else
-                    ShowMessage(app, kMsgClipboardProblem, kStopMessage);
+                    ShowMessage(app, kMsgProblemAccessingClipboard, kStopMessage);
             } catch (const std::bad_alloc&) {
-                ShowMessage(app, kMsgNoPictureMemory, kStopMessage);
+                ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             }
         }
     }

@@ -17,9 +17,7 @@ class MetafileRecorder;
 namespace korvane {
 
 inline constexpr int kHiMetricPerInch = 2540;
-inline constexpr int kClipboardImageDpi = 96;    // resolution of the picture's PNG form
-inline constexpr int kMsgNoPictureMemory = 45;   // "Problem allocating memory"
-inline constexpr int kMsgClipboardProblem = 48;  // "Problem accessing clipboard"
+inline constexpr int kClipboardImageDpi = 96;  // resolution of the picture's PNG form
 
 // Command 8119: the export dialog "EXPTEMP" and the replace question, then the current page
 // into the chosen file (RenderMetafile). 1 when the file was written; 0 when cancelled, not to

@@ -20,7 +20,6 @@ using platform::Rect;
 namespace style = platform::control_style;
 namespace id = csv_dialog;  // the file controls are numbered as in the CSV dialogs
 
-constexpr int kMsgNotWmf = 34;  // "Must have file type of WMF for metafiles"
 constexpr const char* kWmfFilter = "*.wmf";
 constexpr const char* kWmfExtension = ".WMF";
 constexpr int kLabelId = -1;
@@ -53,7 +52,7 @@ class MetafileExportDlgProc : public platform::DialogProc {
   public:
     MetafileExportDlgProc(AppState& app, std::string& chosen)
         : chosen_(chosen),
-          files_(app, CsvFileDialog::Kind::Export, kWmfFilter, kWmfExtension, kMsgNotWmf) {}
+          files_(app, CsvFileDialog::Kind::Export, kWmfFilter, kWmfExtension, kMsgMustBeWmf) {}
 
     bool onInit(platform::DialogContext& dlg) override {
         files_.Init(dlg);

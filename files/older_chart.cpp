@@ -3,6 +3,8 @@
 #include "files/chart_layout.h"
 #include "files/gettemplate.h"
 #include "platform/paths.h"
+#include "platform/text.h"
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -67,7 +69,7 @@ LinesRead ReadLines(AppState& app, FieldReader& in, const OlderChartLayout& layo
             continue;
         }
         if ((line >= st.Memory_Lines - 1 && GetMoreMemory(app) == 0) || !ValidLine(st, line)) {
-            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             return LinesRead::StoreFull;
         }
         const int stored = ReadTaskDataV30C(app, line, fields, first);
@@ -93,7 +95,7 @@ bool ReadTwoPartText(FieldReader& in, std::string& text) {
         return false;
     text = second.empty() ? first : first + kLineBreak + second;
     // Saving writes a column with the limit the column keeps; cut here, it reads back the same.
-    if (text.size() > static_cast<std::size_t>(kLineTextLimit)) text.resize(kLineTextLimit);
+    text = platform::CutTo(std::move(text), static_cast<std::size_t>(kLineTextLimit));
     return true;
 }
 
@@ -172,7 +174,7 @@ int ReadOlderChart(AppState& app, FieldReader& in, bool merge, const OlderChartL
     if (lines == LinesRead::Damaged) return -1;
     if (lines == LinesRead::StoreFull) return layout.lineStoreFull;
     if (layout.lineLists && ReadTextDataPart230C(app, in) < 0) return -1;
-    if (dropped) ShowMessage(app, kMsgNotAllLines, kPlainMessage);
+    if (dropped) ShowMessage(app, kMsgNotAllLinesRead, kPlainMessage);
     return 1;
 }
 

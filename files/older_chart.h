@@ -12,9 +12,6 @@
 
 namespace korvane {
 
-inline constexpr int kMsgAllocFailed = 45;  // "Problem allocating memory"
-inline constexpr int kMsgNotAllLines = 74;  // "Warning ... Not all lines read in"
-
 // Reads one line record with its symbols into `fields`; false when the record is damaged or
 // the file ends within it. Fields the record does not hold keep the values of a reset line and
 // a new symbol.

@@ -6,12 +6,13 @@
 #include "files/older_chart.h"
 #include "files/rdtmp30b.h"
 #include "files/template_layout.h"
+#include "platform/text.h"
+#include "resources/command_ids.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMenuPageNumbers = 610;
 constexpr double kChartMargin = 0.7;
 constexpr std::int16_t kMinLinesPerPage = 2;
 constexpr double kSmallestLegend = 0.1;
@@ -35,7 +36,7 @@ bool ReadDisplaySwitches(AppState& app, FieldReader& in) {
         if (value < -1) return false;
         *flag = Word(value);
     }
-    if (app.sys.menu) app.sys.menu->checkItem(kMenuPageNumbers, f.bPageNo != 0);
+    if (app.sys.menu) app.sys.menu->checkItem(kCmdPageNumbers, f.bPageNo != 0);
     return true;
 }
 
@@ -154,9 +155,7 @@ std::optional<std::string> OptionalFields::Text(int limit, std::size_t keep, boo
     std::string text;
     switch (in_.ReadString(text, limit)) {
         case FieldReader::StringRead::Ok:
-            text = text.substr(0, text.find('\0'));
-            if (text.size() > keep) text.resize(keep);
-            return text;
+            return platform::KeptText(text, keep);
         case FieldReader::StringRead::Refused:
             refused = true;
             return std::nullopt;

@@ -10,6 +10,7 @@
 #include "files/gettemplate.h"
 #include "files/readfil.h"
 #include "platform/paths.h"
+#include "resources/message_table.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
@@ -18,8 +19,6 @@ namespace {
 
 namespace fd = file_dialog;
 using platform::DialogContext;
-
-constexpr int kMsgCannotOpen = 46;  // "Can not open file"
 
 bool IsTemplate(int fileType) {
     return fileType == kFileTypeTemplate;
@@ -32,7 +31,7 @@ std::string StartFilter(int fileType) {
 int ReadChartAt(AppState& app, const std::string& path, bool merge) {
     std::vector<std::uint8_t> bytes;
     if (!ReadFileBytes(path, kMaxChartFileBytes, bytes)) {
-        ShowMessage(app, kMsgCannotOpen, kStopMessage);
+        ShowMessage(app, kMsgCannotOpenFile, kStopMessage);
         return 0;
     }
     const int result = ReadChartBytes(app, bytes, merge);
@@ -48,7 +47,7 @@ int ReadChartAt(AppState& app, const std::string& path, bool merge) {
 
 int ReadTemplateAt(AppState& app, const std::string& path) {
     if (!std::ifstream(path, std::ios::binary)) {
-        ShowMessage(app, kMsgCannotOpen, kStopMessage);
+        ShowMessage(app, kMsgCannotOpenFile, kStopMessage);
         return 0;
     }
     // The template reader names the template only when it was read; an empty name tells
@@ -95,7 +94,7 @@ void OpenDlgProc::Accept(DialogContext& dlg) {
     const std::string_view ext = IsTemplate(fileType_) ? fd::kTemplateExt : fd::kChartExt;
     const std::optional<std::string> named = fd::AddOpenExtn(typed, ext, anyThree);
     if (!named) {
-        panel_.Refuse(dlg, IsTemplate(fileType_) ? fd::kMsgTemplateType : fd::kMsgChartType);
+        panel_.Refuse(dlg, IsTemplate(fileType_) ? kMsgTemplateMustBeKtp : kMsgMustBeKv3);
         return;
     }
     if (!platform::HasWildcard(*named)) {

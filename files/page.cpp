@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "resources/message_table.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
@@ -75,16 +76,16 @@ int LoadMF(AppState& app, const std::string& path, std::vector<std::uint8_t>& bi
     std::vector<std::uint8_t> bytes;
     switch (ReadWhole(path, bytes)) {
         case ReadResult::NotOpened:
-            ShowMessage(app, kMsgMetafileNotReopened, kStopMessage);
+            ShowMessage(app, kMsgProgramError09, kStopMessage);
             return 0;
         case ReadResult::Unusable:
-            ShowMessage(app, kMsgMetafileUnusable, kStopMessage);
+            ShowMessage(app, kMsgProgramError10, kStopMessage);
             return 0;
         case ReadResult::Read:
             break;
     }
     if (!platform::CheckMetafile(bytes)) {
-        ShowMessage(app, kMsgMetafileUnusable, kStopMessage);
+        ShowMessage(app, kMsgProgramError10, kStopMessage);
         return 0;
     }
     bits = std::move(bytes);
@@ -92,11 +93,11 @@ int LoadMF(AppState& app, const std::string& path, std::vector<std::uint8_t>& bi
 }
 
 int SaveMF(AppState& app, const std::string& path, std::span<const std::uint8_t> bits,
-           const platform::PlaceableHeader& header, const SinkWrapper& wrap) {
-    AtomicFile file(path, wrap);
+           const platform::PlaceableHeader& header, const platform::SinkWrapper& wrap) {
+    platform::AtomicFile file(path, wrap);
     const std::vector<std::uint8_t> head = platform::PlaceableHeaderBytes(header.bbox, header.inch);
     if (!file.Open() || !file.Write(head) || !file.Write(bits) || !file.Commit()) {
-        ShowMessage(app, kMsgMetafileUnusable, kStopMessage);
+        ShowMessage(app, kMsgProgramError10, kStopMessage);
         return 0;
     }
     return 1;

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "files/atomic_write.h"
+#include "platform/atomic_write.h"
 #include "platform/placeable_metafile.h"
 #include "shell/app_state.h"
 
 namespace korvane {
-
-inline constexpr int kMsgMetafileNotReopened = 61;  // "Program Error 09 - Please Contact ..."
-inline constexpr int kMsgMetafileUnusable = 62;     // "Program Error 10 - Please Contact ..."
 
 // Far beyond any page the pass can record; a larger file is not read.
 inline constexpr std::size_t kMaxMetafileBytes = 64u * 1024u * 1024u;
@@ -34,6 +31,6 @@ int LoadMF(AppState& app, const std::string& path, std::vector<std::uint8_t>& bi
 // replaced only once the whole new one is written; any failure shows message 62 and leaves
 // it as it was. 1, or 0. `wrap` lets a test put a failing sink under the writing.
 int SaveMF(AppState& app, const std::string& path, std::span<const std::uint8_t> bits,
-           const platform::PlaceableHeader& header, const SinkWrapper& wrap = {});
+           const platform::PlaceableHeader& header, const platform::SinkWrapper& wrap = {});
 
 }  // namespace korvane

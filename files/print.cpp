@@ -12,6 +12,7 @@
 #include "files/print_progress.h"
 #include "files/print_range.h"
 #include "files/prsetup.h"
+#include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/lock.h"

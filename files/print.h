@@ -10,9 +10,6 @@ namespace korvane {
 
 struct AppState;
 
-inline constexpr int kMsgCannotInitPrinter = 63;  // "Can not initialize printer/plotter"
-inline constexpr int kMsgPlotTooLarge = 65;  // "Plot too large for device / possibly wrong ..."
-
 // The chart fits the paper when the printable area is at least this share of it both ways.
 inline constexpr double kPaperShareNeeded = 0.916;
 inline constexpr double kShrunkChartScale = 0.95;

@@ -1,10 +1,10 @@
 #include "files/print_batch.h"
 
-#include <charconv>
-
+#include "files/batch_options.h"
 #include "files/print.h"
 #include "files/print_range.h"
 #include "platform/printing.h"
+#include "platform/text.h"
 #include "shell/app_state.h"
 
 namespace korvane {
@@ -15,19 +15,28 @@ PrintBatchParse Problem(std::string text) {
     return PrintBatchParse{std::nullopt, std::move(text)};
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+std::string SetPrinter(PrintBatchCommand& cmd, const std::string& value) {
+    if (!value.starts_with(kPdfPrinterPrefix)) {
+        cmd.printer = value;
+        return {};
+    }
+    cmd.pdfFile = value.substr(kPdfPrinterPrefix.size());
+    if (cmd.pdfFile.empty()) return "--printer pdf: needs the file to write";
+    return {};
 }
 
-// The one value after an option; false when it is missing or is another option.
-bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value) {
-    if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].starts_with("--")))
-        return false;
-    value = args[++i];
-    return true;
+std::string SetNumber(PrintBatchCommand& cmd, std::string_view option, const std::string& value) {
+    const std::string name(option);
+    const std::optional<int> n = platform::WholeInt(value);
+    if (!n) return name + " " + value + ": not a number";
+    if (option == "--from") cmd.from = *n;
+    if (option == "--to") cmd.to = *n;
+    if (option == "--copies") {
+        if (*n < 1 || *n > kMaxCopies)
+            return "--copies " + value + ": not a number of copies from 1 to 99";
+        cmd.copies = *n;
+    }
+    return {};
 }
 
 std::string PagesText(int pages) {
@@ -91,38 +100,16 @@ class KeptMessages : public platform::MessageBoxes {
 PrintBatchParse ParsePrintArguments(const std::vector<std::string>& args) {
     if (args.empty() || args.front() != kPrintOption) return Problem("no --print given");
     PrintBatchCommand cmd;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::string value;
-        if (arg == "--printer") {
-            if (!TakeValue(args, i, value)) return Problem("--printer needs a printer's name");
-            if (value.starts_with(kPdfPrinterPrefix)) {
-                cmd.pdfFile = value.substr(kPdfPrinterPrefix.size());
-                if (cmd.pdfFile.empty()) return Problem("--printer pdf: needs the file to write");
-            } else {
-                cmd.printer = value;
-            }
-        } else if (arg == "--from" || arg == "--to" || arg == "--copies") {
-            if (!TakeValue(args, i, value)) return Problem(arg + " needs a number");
-            const std::optional<int> n = ParseInt(value);
-            if (!n) return Problem(arg + " " + value + ": not a number");
-            if (arg == "--from") cmd.from = *n;
-            if (arg == "--to") cmd.to = *n;
-            if (arg == "--copies") {
-                if (*n < 1 || *n > kMaxCopies)
-                    return Problem("--copies " + value + ": not a number of copies from 1 to 99");
-                cmd.copies = *n;
-            }
-        } else if (arg == "--") {
-            if (i + 1 < args.size() && cmd.chart.empty()) cmd.chart = args[++i];
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return Problem("unknown option " + arg);
-        } else if (cmd.chart.empty()) {
-            cmd.chart = arg;
-        } else {
-            return Problem("--print takes one chart, not " + cmd.chart + " and " + arg);
-        }
-    }
+    BatchArgumentHandlers handlers;
+    handlers.option = [&cmd](const BatchOptionSpec& option, const std::string& value) {
+        if (option.name == "--printer") return SetPrinter(cmd, value);
+        return SetNumber(cmd, option.name, value);
+    };
+    handlers.name = [&cmd](const std::string& name) {
+        return TakeOneChart(kPrintOption, cmd.chart, name);
+    };
+    const std::string problem = ReadBatchArguments(*FindBatchCommand(kPrintOption), args, handlers);
+    if (!problem.empty()) return Problem(problem);
     if (cmd.chart.empty()) return Problem("--print needs a chart to print");
     return PrintBatchParse{cmd, {}};
 }

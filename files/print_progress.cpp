@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "resources/command_ids.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 
@@ -27,7 +28,7 @@ bool PRINTDLGPROC::onInit(platform::DialogContext&) {
 bool PRINTDLGPROC::onCommand(platform::DialogContext& dlg, int id, int) {
     using namespace printprogress_dialog;
     switch (id) {
-        case kBandSent:
+        case kCmdDialogBandSent:
             ++app_.print.bandCount;
             dlg.setItemText(kStatus, BandSentText(app_.print.bandCount));
             return true;
@@ -50,7 +51,7 @@ bool ABORTPROC(AppState& app) {
 int PrintBandSentCommand(AppState& app) {
     platform::ModelessDialog* dialog = app.print.hDlgPrint.get();
     if (dialog == nullptr || !dialog->isOpen()) return 0;
-    dialog->command(printprogress_dialog::kBandSent);
+    dialog->command(kCmdDialogBandSent);
     return 1;
 }
 

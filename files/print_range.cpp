@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/text.h"
+#include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
@@ -26,14 +28,8 @@ int PrintPageCount(const AppState& app) {
 
 int ReadTwoDigits(std::string_view text) {
     const std::string_view field = text.substr(0, kFieldDigits);
-    std::size_t i = 0;
-    while (i < field.size() && field[i] == ' ') ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
-    int value = 0;
-    for (; i < field.size() && std::isdigit(static_cast<unsigned char>(field[i])); ++i)
-        value = value * 10 + (field[i] - '0');
-    return negative ? -value : value;
+    return static_cast<int>(
+        platform::ReadSignedDigits(field, platform::IsSpace, INT_MAX).signedValue());
 }
 
 bool PAGERANG::onInit(platform::DialogContext& dlg) {
@@ -59,7 +55,7 @@ bool PAGERANG::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
             int copies = ReadTwoDigits(dlg.itemText(kCopies));
             if (copies < 1 || copies > kMaxCopies) copies = 1;
             if (from <= 0 || to < from || from > pages_ || to > pages_) {
-                ShowMessage(app_, kMsgBadPageRange, kStopMessage);
+                ShowMessage(app_, kMsgCannotPrintRange, kStopMessage);
                 return true;
             }
             PrintState& print = app_.print;

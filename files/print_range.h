@@ -9,7 +9,6 @@ namespace korvane {
 
 struct AppState;
 
-inline constexpr int kMsgBadPageRange = 64;  // "Can not print this range"
 inline constexpr int kMaxCopies = 99;
 
 // The chart's pages as the dialog counts them: ceil((Num_Lines + 1) / Lines_Per_Page), at

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "drawing/graffont.h"
+#include "platform/text.h"
+#include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
@@ -15,13 +17,6 @@ namespace {
 
 constexpr std::string_view kOn = " on ";
 constexpr std::size_t kExtensionChars = 4;
-
-bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<platform::PrinterEntry> SystemPrinters(AppState& app) {
     if (app.sys.printing == nullptr) return {};
@@ -84,7 +79,7 @@ void PRSETUPINIT(AppState& app, platform::DialogContext& dlg) {
     for (const platform::PrinterEntry& p : SystemPrinters(app)) {
         const std::string line = platform::PrinterListLine(p);
         const int index = dlg.addString(kPrinterList, line);
-        if (selection < 0 && SameText(line, current)) selection = index;
+        if (selection < 0 && platform::EqualNoCase(line, current)) selection = index;
     }
     dlg.setCurSel(kPrinterList, selection);
 }
@@ -120,13 +115,13 @@ bool PRSETUPDIALOG::onCommand(platform::DialogContext& dlg, int id, int notifyCo
         case kSetup: {
             const auto printer = selected(dlg);
             if (!printer || !PRSETUPCALLDRIVER(app_, *printer))
-                ShowMessage(app_, kMsgPrinterSetupError, kStopMessage);
+                ShowMessage(app_, kMsgErrorInPrinterSetup, kStopMessage);
             return true;
         }
         case kOk: {
             const auto printer = selected(dlg);
             if (!printer) {
-                ShowMessage(app_, kMsgPrinterSetupError, kStopMessage);
+                ShowMessage(app_, kMsgErrorInPrinterSetup, kStopMessage);
                 return true;
             }
             ProgramEnv& env = app_.env;

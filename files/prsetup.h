@@ -12,8 +12,6 @@ namespace korvane {
 
 struct AppState;
 
-inline constexpr int kMsgPrinterSetupError = 71;  // "Error in printer setup"
-
 // The printer jobs go to: CurPrinter on CurPort as the system lists it (the first port of
 // that printer when CurPort is not among them), or as named when the system does not list it;
 // the system's default printer when no printer is named.

@@ -9,6 +9,7 @@
 #include "files/older_template_fields.h"
 #include "files/rdtaskv2.h"
 #include "files/template_layout.h"
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/memory.h"
 #include "shell/okmessag.h"
@@ -256,7 +257,7 @@ LinesRead ReadLines(AppState& app, FieldReader& in, V2Toolbox& tools, int lastLi
         if (!ReadLineFieldsV2(in, fields)) return LinesRead::Damaged;
         if (line > kLastLine) continue;
         if ((line >= st.Memory_Lines - 1 && GetMoreMemory(app) == 0) || !ValidLine(st, line)) {
-            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             return LinesRead::StoreFull;
         }
         const int stored = ReadTaskDataV2(app, tools, line, fields, dateSensitive);
@@ -318,7 +319,7 @@ int RdFileV2(AppState& app, FieldReader& in, bool /*merge*/) {
     ApplyV2DateHeadings(app.format, headings);
     if (!MakeChartStoresAnew(app)) return -1;
     MarkFormatUnsaved(app);
-    if (fileLastLine > kLastLine) ShowMessage(app, kMsgNotAllLines, kPlainMessage);
+    if (fileLastLine > kLastLine) ShowMessage(app, kMsgNotAllLinesRead, kPlainMessage);
 
     const LinesRead lines = ReadLines(app, in, tools, fileLastLine);
     DropDanglingReferences(st, 0, st.Num_Lines);

@@ -6,14 +6,20 @@
 
 #include "files/older_template_fields.h"
 #include "files/template_layout.h"
+#include "platform/text.h"
+#include "resources/command_ids.h"
 #include "timescale/date.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 6> kZoomItems = {
-    {{430, 100}, {431, 75}, {432, 50}, {433, 0}, {434, 200}, {435, 400}}};
+constexpr std::array<std::pair<int, int>, 6> kZoomItems = {{{kCmdViewActual, 100},
+                                                            {kCmdView75, 75},
+                                                            {kCmdView50, 50},
+                                                            {kCmdViewFit, 0},
+                                                            {kCmdView200, 200},
+                                                            {kCmdView400, 400}}};
 
 constexpr double kLateChartMargin = 0.5;  // a chart size that reads as damaged
 
@@ -21,18 +27,11 @@ std::int16_t Word(int value) {
     return static_cast<std::int16_t>(value);
 }
 
-// A text as a zero-terminated buffer of `keep` characters would hold it.
-std::string Kept(const std::string& text, std::size_t keep) {
-    std::string s = text.substr(0, text.find('\0'));
-    if (s.size() > keep) s.resize(keep);
-    return s;
-}
-
 // A string field of the main part of the file, where anything but a good field fails.
 bool ReadText(FieldReader& in, std::string& into, int limit, std::size_t keep) {
     std::string text;
     if (in.ReadString(text, limit) != FieldReader::StringRead::Ok) return false;
-    into = Kept(text, keep);
+    into = platform::KeptText(text, keep);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "files/gettemplate.h"
 #include "files/older_chart.h"
 #include "platform/paths.h"
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "shell/lock.h"
@@ -74,11 +75,11 @@ int ReadLines(AppState& app, FieldReader& in, int first, int h, bool& dropped) {
             continue;
         }
         if (line >= st.Memory_Lines - 1 && GetMoreMemory(app) == 0) {
-            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             return 0;
         }
         if (!ValidLine(st, line)) {
-            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             return 0;
         }
         const int stored = ReadTaskDataV30C(app, line, fields, linkShift);
@@ -126,7 +127,7 @@ int ReadTaskDataV30C(AppState& app, int line, const LineFields& fields, int link
     for (int col = 1; col <= 3; ++col) {
         const std::string& text = fields.texts[static_cast<std::size_t>(col - 1)];
         if (!text.empty() && PutColumnInfo(app, col, line, text) == 0) {
-            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             return -1;
         }
     }
@@ -138,7 +139,7 @@ int ReadTaskDataV30C(AppState& app, int line, const LineFields& fields, int link
     for (std::size_t slot = 0; slot < fields.symbols.size(); ++slot) {
         const std::int32_t s = st.LastSym + 1;
         if (GetMoreSymMemory(app) == 0 || !ValidSymbol(st, s)) {
-            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             return -1;
         }
         LockTaskData(app);
@@ -146,7 +147,7 @@ int ReadTaskDataV30C(AppState& app, int line, const LineFields& fields, int link
         SymbolSlot(st, line, static_cast<int>(slot)) = s;
         Line(st, line).last_sym = Word(static_cast<int>(slot));
         if (SetSym30C(app, s, fields.symbols[slot], linkShift) < 0) {
-            ShowMessage(app, kMsgAllocFailed, kStopMessage);
+            ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
             return -1;
         }
     }
@@ -280,7 +281,7 @@ int RdFileV30C(AppState& app, FieldReader& in, bool merge) {
     DropDanglingReferences(st, first, st.Num_Lines);
     if (result <= 0) return result;
     if (ReadTextDataPart230C(app, in) < 0) return -1;
-    if (dropped) ShowMessage(app, kMsgNotAllLines, kPlainMessage);
+    if (dropped) ShowMessage(app, kMsgNotAllLinesRead, kPlainMessage);
     return 1;
 }
 

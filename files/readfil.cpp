@@ -13,6 +13,8 @@
 #include "files/rdv30c.h"
 #include "files/readtmp.h"
 #include "files/wait_cursor.h"
+#include "resources/command_ids.h"
+#include "resources/message_table.h"
 #include "shell/init.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
@@ -21,8 +23,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgReadProblem = 47;  // "Problem reading file"
-constexpr int kMenuPageNumbers = 610;
 constexpr int kCurrentTemplateVersion = 32;
 
 // Every version has its reader; a version without one would be reported as unreadable.
@@ -78,7 +78,7 @@ struct TemplateSettings {
         app.view.LegEnts = LegEnts;
         app.view.bHideTaskLinks = bHideTaskLinks;
         CheckZoomMenuItem(app, Mag_Factor);
-        if (app.sys.menu) app.sys.menu->checkItem(kMenuPageNumbers, format.bPageNo != 0);
+        if (app.sys.menu) app.sys.menu->checkItem(kCmdPageNumbers, format.bPageNo != 0);
         if (app.sys.window) app.sys.window->invalidate(std::nullopt, true);
     }
 
@@ -109,7 +109,7 @@ int ReadChartBytes(AppState& app, std::span<const std::uint8_t> bytes, bool merg
     const std::string_view tag = TagOf(bytes);
     const ChartVersion* version = ChartVersionOfTag(tag);
     if (!version) {
-        ShowMessage(app, kMsgReadProblem, kStopMessage);
+        ShowMessage(app, kMsgProblemReadingFile, kStopMessage);
         return -2;
     }
     if (!version->reader) {
@@ -130,7 +130,7 @@ int ReadChartBytes(AppState& app, std::span<const std::uint8_t> bytes, bool merg
     }
     // The chart's version, not that of the template its reader loaded.
     app.files.versno = version->versno;
-    if (result < 0) ShowMessage(app, kMsgReadProblem, kStopMessage);
+    if (result < 0) ShowMessage(app, kMsgProblemReadingFile, kStopMessage);
     PackLines(app, 1);
     return result;
 }
@@ -165,7 +165,7 @@ int ReadTemplateFile(AppState& app, const std::string& path) {
     }
     if (result < 0) {
         before.Restore(app);
-        if (result == -1) ShowMessage(app, kMsgReadProblem, kStopMessage);
+        if (result == -1) ShowMessage(app, kMsgProblemReadingFile, kStopMessage);
         return 1;
     }
     app.files.TemplateName = path;

@@ -7,6 +7,7 @@
 #include "files/older_chart.h"
 #include "files/older_template_fields.h"
 #include "files/template_layout.h"
+#include "platform/text.h"
 #include "timescale/date.h"
 
 namespace korvane {
@@ -85,7 +86,7 @@ bool ReadStyle(AppState& app, const StyleGroup& g, FieldReader& in) {
     const bool dateRow = g.kind == StyleKind::DateRow;
     std::string face;
     if (!ReadOlderText(in, face, dateRow ? kDateRowFaceLimit : kFaceLimit)) return false;
-    if (face.size() > kMaxFaceChars) face.resize(kMaxFaceChars);
+    face = platform::CutTo(std::move(face), kMaxFaceChars);
     const int size = in.GetNum();
     const int style = in.GetNum();
     const int color = in.GetNum();

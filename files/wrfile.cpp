@@ -6,6 +6,7 @@
 #include "files/chart_layout.h"
 #include "files/wait_cursor.h"
 #include "platform/paths.h"
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "shell/lock.h"
@@ -15,8 +16,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kMsgFileProblem = 29;  // "File Problem.  Possibly insufficient disk space"
 
 // The item's characters as the character store holds them; never more than are there.
 std::string_view ItemText(const ChartStores& st, const TextRec& t) {
@@ -148,12 +147,12 @@ int wrfile(AppState& app, FieldWriter& out) {
     return WriteTextDataPart2(app, out);
 }
 
-int WriteChartFile(AppState& app, const std::string& path, const SinkWrapper& wrap) {
+int WriteChartFile(AppState& app, const std::string& path, const platform::SinkWrapper& wrap) {
     bool saved = false;
     {
         WaitCursor wait(app);
         FieldWriter out;
-        saved = wrfile(app, out) == 0 && WriteFileAtomically(path, out.bytes(), wrap);
+        saved = wrfile(app, out) == 0 && platform::WriteFileAtomically(path, out.bytes(), wrap);
         PackLines(app, 1);
     }
     if (!saved) {

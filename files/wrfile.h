@@ -3,8 +3,8 @@
 // dates and titles, and every line up to the last used one with its symbols.
 #include <string>
 
-#include "files/atomic_write.h"
 #include "files/file_fields.h"
+#include "platform/atomic_write.h"
 #include "shell/app_state.h"
 
 namespace korvane {
@@ -22,6 +22,6 @@ int WriteTextDataPart2(const AppState& app, FieldWriter& out);
 // success; 0 after message 29 ("File Problem.  Possibly insufficient disk space"), with the
 // old file as it was. Either way the line count is brought back to whole pages afterwards.
 // The unsaved-changes flag is the caller's: it stays as it was.
-int WriteChartFile(AppState& app, const std::string& path, const SinkWrapper& wrap = {});
+int WriteChartFile(AppState& app, const std::string& path, const platform::SinkWrapper& wrap = {});
 
 }  // namespace korvane

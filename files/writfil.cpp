@@ -52,7 +52,7 @@ SaveDlgProc::SaveDlgProc(AppState& app) : app_(app), panel_(app, StartFilter(app
 
 bool SaveDlgProc::onInit(DialogContext& dlg) {
     dlg.setCaption(
-        LoadMessageText(app_.files.bTemplate ? fd::kMsgSaveTemplate : fd::kMsgSaveSchedule));
+        LoadMessageText(app_.files.bTemplate ? kMsgSaveTemplateFile : kMsgSaveScheduleFile));
     panel_.Init(dlg);
     return false;
 }

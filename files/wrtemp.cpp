@@ -5,13 +5,13 @@
 
 #include "files/template_layout.h"
 #include "files/wait_cursor.h"
+#include "resources/message_table.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kMsgFileProblem = 29;  // "File Problem.  Possibly insufficient disk space"
 constexpr std::int16_t kMaxStoredZoom = 200;
 constexpr std::int16_t kFitInWindow = 0;
 
@@ -214,12 +214,12 @@ int wrtemp(AppState& app, FieldWriter& out) {
     return out.failed() ? -1 : 0;
 }
 
-int WriteTemplateFile(AppState& app, const std::string& path, const SinkWrapper& wrap) {
+int WriteTemplateFile(AppState& app, const std::string& path, const platform::SinkWrapper& wrap) {
     bool saved = false;
     {
         WaitCursor wait(app);
         FieldWriter out;
-        saved = wrtemp(app, out) == 0 && WriteFileAtomically(path, out.bytes(), wrap);
+        saved = wrtemp(app, out) == 0 && platform::WriteFileAtomically(path, out.bytes(), wrap);
     }
     if (!saved) {
         ShowMessage(app, kMsgFileProblem, kStopMessage);

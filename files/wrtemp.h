@@ -2,8 +2,8 @@
 // Writing the template file ("KV30B"): the chart's whole format.
 #include <string>
 
-#include "files/atomic_write.h"
 #include "files/file_fields.h"
+#include "platform/atomic_write.h"
 #include "shell/app_state.h"
 
 namespace korvane {
@@ -16,6 +16,7 @@ int wrtemp(AppState& app, FieldWriter& out);
 // Saves the format as the template file `path`, replacing it only once the new file is
 // complete. 1 on success; 0 after message 29, with the old file as it was. Names and flags
 // are the caller's.
-int WriteTemplateFile(AppState& app, const std::string& path, const SinkWrapper& wrap = {});
+int WriteTemplateFile(AppState& app, const std::string& path,
+                      const platform::SinkWrapper& wrap = {});
 
 }  // namespace korvane

@@ -59,6 +59,12 @@ char ByteOf(char32_t code) {
 
 }  // namespace
 
+char32_t FromWindows1252(unsigned char byte) {
+    if (byte < 0x80 || byte >= 0xA0) return byte;
+    const char32_t code = kHighControls[byte - 0x80];
+    return code != 0 ? code : char32_t{byte};
+}
+
 std::string ToWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -11,4 +11,8 @@ namespace korvane::platform {
 // that came in from an old file unconverted), so nothing is ever dropped.
 std::string ToWindows1252(std::string_view utf8);
 
+// The character a byte of the set stands for; the five bytes the set leaves unassigned stand
+// for the code point of the same number.
+char32_t FromWindows1252(unsigned char byte);
+
 }  // namespace korvane::platform

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
+
 namespace korvane::platform {
 
 // Optional spaces, an optional sign, decimal digits, optional spaces; anything else, or a
@@ -13,11 +15,5 @@ bool ParseDialogInt(const std::string& text, int* value);
 // The position at which a sorted list inserts text: after every item that is not greater,
 // compared without regard to (ASCII) case.
 int SortedInsertIndex(const std::vector<std::string>& items, const std::string& text);
-
-// The text with ASCII capitals made small.
-std::string LoweredAscii(std::string s);
-
-// Equal without regard to (ASCII) case.
-bool EqualNoCase(const std::string& a, const std::string& b);
 
 }  // namespace korvane::platform

@@ -1,4 +1,5 @@
 #include "platform/file_system.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,13 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool LessNoCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Lower(x) < Lower(y); });
+bool ListedBefore(const std::string& a, const std::string& b) {
+    return LessNoCase(a, b);
 }
 
 // Matching with backtracking over the last "*" only: linear in practice and never
@@ -25,7 +21,8 @@ bool Match(std::string_view name, std::string_view filter) {
     std::size_t n = 0, f = 0;
     std::size_t starF = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (f < filter.size() && (filter[f] == '?' || Lower(filter[f]) == Lower(name[n]))) {
+        if (f < filter.size() &&
+            (filter[f] == '?' || LowerAscii(filter[f]) == LowerAscii(name[n]))) {
             ++n;
             ++f;
         } else if (f < filter.size() && filter[f] == '*') {
@@ -62,8 +59,8 @@ std::optional<DirectoryListing> LocalFileSystem::list(const std::string& dir,
             listing.files.push_back(name);
         }
     }
-    std::sort(listing.files.begin(), listing.files.end(), LessNoCase);
-    std::sort(listing.dirs.begin(), listing.dirs.end(), LessNoCase);
+    std::sort(listing.files.begin(), listing.files.end(), ListedBefore);
+    std::sort(listing.dirs.begin(), listing.dirs.end(), ListedBefore);
     return listing;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/font_faces.h"
+#include "platform/text.h"
 
 #include <array>
 
@@ -31,17 +32,6 @@ constexpr std::array kFaceTable{
     // The script face has no metric twin; a plain serif keeps it legible.
     FaceMapping{"Script", "DejaVu Serif"},
 };
-
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
 
 }  // namespace
 

@@ -11,7 +11,9 @@
 #include <optional>
 #include <utility>
 
+#include "platform/atomic_write.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace korvane::platform {
 
@@ -20,27 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    return true;
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool isQuote(char c) {
     return c == '"' || c == '\'';
@@ -57,7 +38,7 @@ std::string_view unquoted(std::string_view v) {
 std::string encodedValue(const std::string& value) {
     if (value.empty()) return value;
     bool needsQuotes =
-        isBlank(value.front()) || isBlank(value.back()) ||
+        IsBlank(value.front()) || IsBlank(value.back()) ||
         (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front());
     return needsQuotes ? '"' + value + '"' : value;
 }
@@ -71,23 +52,23 @@ struct ParsedLine {
 
 ParsedLine parseLine(std::string_view line) {
     ParsedLine p;
-    std::string_view t = trimmed(line);
+    std::string_view t = Trimmed(line);
     if (t.empty() || t.front() == ';') return p;
     if (t.front() == '[') {
         std::size_t close = t.find(']');
         if (close == std::string_view::npos) return p;
         p.kind = ParsedLine::Kind::Section;
-        p.name = trimmed(t.substr(1, close - 1));
+        p.name = Trimmed(t.substr(1, close - 1));
         return p;
     }
     std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) return p;
-    p.name = trimmed(line.substr(0, eq));
+    p.name = Trimmed(line.substr(0, eq));
     if (p.name.empty()) return p;
     p.kind = ParsedLine::Kind::Key;
     p.valueStart = eq + 1;
-    while (p.valueStart < line.size() && isBlank(line[p.valueStart])) ++p.valueStart;
-    p.value = trimmed(line.substr(eq + 1));
+    while (p.valueStart < line.size() && IsBlank(line[p.valueStart])) ++p.valueStart;
+    p.value = Trimmed(line.substr(eq + 1));
     return p;
 }
 
@@ -105,12 +86,12 @@ Location locate(const IniFile::Text& text, std::string_view section, std::string
     for (std::size_t i = 0; i < text.lines.size(); ++i) {
         ParsedLine p = parseLine(text.lines[i]);
         if (p.kind == ParsedLine::Kind::Section) {
-            inSection = equalNoCase(p.name, section);
+            inSection = EqualNoCase(p.name, section);
             inFirstOccurrence = inSection && !loc.insertAfter;
             if (inFirstOccurrence) loc.insertAfter = i;
         } else if (p.kind == ParsedLine::Kind::Key && inSection) {
             if (inFirstOccurrence) loc.insertAfter = i;
-            if (!loc.keyLine && equalNoCase(p.name, key)) loc.keyLine = i;
+            if (!loc.keyLine && EqualNoCase(p.name, key)) loc.keyLine = i;
         }
     }
     return loc;
@@ -177,65 +158,13 @@ bool ensureDirectory(const fs::path& dir) {
     return errno == EEXIST && fs::is_directory(dir, ec);
 }
 
-// The file a write to path lands in: symbolic links are followed so that they stay links.
-std::optional<fs::path> writeTarget(const std::string& path) {
-    fs::path target(path);
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(target, ec))) return target;
-        fs::path link = fs::read_symlink(target, ec);
-        if (ec) return std::nullopt;
-        target = link.is_absolute() ? link : target.parent_path() / link;
-    }
-    return std::nullopt;  // a loop of links
-}
-
-bool writeAll(int fd, const std::string& content) {
-    std::size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Replaces the file at path with content: a temporary file in the same directory, flushed,
-// given the old file's permissions, then renamed over the old one.
+// Replaces the file at path with content, written beside it and renamed over it; a missing
+// directory is made first (private to the user), a new file is private to the user.
 bool replaceFile(const std::string& path, const std::string& content) {
-    std::optional<fs::path> target = writeTarget(path);
-    if (!target) return false;
-    fs::path dir = target->parent_path();
-    if (!ensureDirectory(dir)) return false;
-
-    mode_t mode = 0600;
-    struct stat st;
-    if (::stat(target->c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return false;
-        mode = st.st_mode & 07777;
-    }
-
-    fs::path pattern =
-        (dir.empty() ? fs::path(".") : dir) / ("." + target->filename().string() + ".XXXXXX");
-    std::string tmp = pattern.string();
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), target->c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable; a failure here does not undo the write.
-    int dirFd =
-        ::open((dir.empty() ? fs::path(".") : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    if (!ensureDirectory(fs::path(path).parent_path())) return false;
+    return WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()), {},
+        kPrivateFileMode);
 }
 
 bool storable(std::string_view s) {
@@ -262,23 +191,6 @@ std::string SettingsFilePath(const EnvironmentLookup& env) {
     return std::string();
 }
 
-int ParseLeadingInt(std::string_view text, int defaultValue) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    if (i >= text.size() || text[i] < '0' || text[i] > '9') return defaultValue;
-    long long v = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        v = v * 10 + (text[i] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) v = -v;
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
-}
-
 IniFile::IniFile(std::string path) : path_(std::move(path)) {
     reload();
 }
@@ -291,7 +203,7 @@ void IniFile::reload() {
 
 std::string IniFile::getString(const std::string& section, const std::string& key,
                                const std::string& defaultValue) const {
-    Location loc = locate(text_, trimmed(section), trimmed(key));
+    Location loc = locate(text_, Trimmed(section), Trimmed(key));
     if (!loc.keyLine) return defaultValue;
     return std::string(unquoted(parseLine(text_.lines[*loc.keyLine]).value));
 }
@@ -302,13 +214,13 @@ int IniFile::getInt(const std::string& section, const std::string& key, int defa
 }
 
 bool IniFile::has(const std::string& section, const std::string& key) const {
-    return locate(text_, trimmed(section), trimmed(key)).keyLine.has_value();
+    return locate(text_, Trimmed(section), Trimmed(key)).keyLine.has_value();
 }
 
 bool IniFile::writeString(const std::string& section, const std::string& key,
                           const std::string& value) {
-    std::string_view sec = trimmed(section);
-    std::string_view k = trimmed(key);
+    std::string_view sec = Trimmed(section);
+    std::string_view k = Trimmed(key);
     if (path_.empty() || sec.empty() || k.empty()) return false;
     if (!storable(section) || !storable(key) || !storable(value)) return false;
     if (sec.find(']') != std::string_view::npos || k.find('=') != std::string_view::npos ||
@@ -337,7 +249,7 @@ bool IniFile::writeString(const std::string& section, const std::string& key,
         if (loc.insertAfter) {
             at = *loc.insertAfter + 1;
         } else {
-            if (!text.lines.empty() && !trimmed(text.lines.back()).empty())
+            if (!text.lines.empty() && !Trimmed(text.lines.back()).empty())
                 text.lines.emplace_back();
             text.lines.push_back("[" + std::string(sec) + "]");
             at = text.lines.size();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/settings_file.h"
+#include "platform/text.h"
 
 namespace korvane::platform {
 
@@ -35,10 +36,6 @@ EnvironmentLookup ProcessEnvironment();
 // $XDG_CONFIG_HOME/korvane/win.ini (an absolute XDG_CONFIG_HOME only), else
 // $HOME/.config/korvane/win.ini; "" when none of them gives a place.
 std::string SettingsFilePath(const EnvironmentLookup& env);
-
-// Leading decimal digits after blanks, with an optional sign; defaultValue when there are
-// none. Values beyond the range of int are cut to its limits.
-int ParseLeadingInt(std::string_view text, int defaultValue);
 
 class IniFile : public SettingsFile {
   public:

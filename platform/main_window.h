@@ -12,7 +12,7 @@ namespace korvane::platform {
 enum class ScrollBar { Horizontal, Vertical };
 
 class MainWindow {
-public:
+  public:
     virtual ~MainWindow() = default;
     virtual void setTitle(const std::string& title) = 0;
     virtual std::string title() const = 0;

@@ -1,24 +1,11 @@
 #include "platform/paths.h"
+#include "platform/text.h"
 
 #include <string_view>
 
 namespace korvane::platform {
 
 namespace {
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-char lowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool isLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -34,9 +21,9 @@ std::string_view lastComponent(std::string_view s) {
 std::string FileNameOnly(const std::string& text) {
     std::string_view s(text);
     s = s.substr(0, s.find('\0'));
-    s = trimmed(lastComponent(trimmed(s)));
+    s = Trimmed(lastComponent(Trimmed(s)));
     // A drive letter in front of a plain name ("C:DEFAULT.KTP").
-    if (s.size() >= 2 && isLetter(s[0]) && s[1] == ':') s = trimmed(s.substr(2));
+    if (s.size() >= 2 && isLetter(s[0]) && s[1] == ':') s = Trimmed(s.substr(2));
     if (s.find_first_not_of('.') == std::string_view::npos) return std::string();
     return std::string(s);
 }
@@ -62,9 +49,7 @@ bool ExtensionIs(const std::string& path, const std::string& ext) {
     if (want.empty() || name.size() < want.size() + 2) return false;
     if (name[name.size() - want.size() - 1] != '.') return false;
     std::string_view tail = name.substr(name.size() - want.size());
-    for (std::size_t i = 0; i < want.size(); ++i)
-        if (lowerAscii(tail[i]) != lowerAscii(want[i])) return false;
-    return true;
+    return EqualNoCase(tail, want);
 }
 
 std::string DefaultChartDirectory(const std::string& home) {

@@ -1,6 +1,7 @@
 #pragma once
-// The pieces the dialog templates are built from: labels, edit fields, push buttons, the
-// centred OK and Cancel pair, and a template built once on first use.
+// The pieces the dialog templates are built from: labels, edit fields, check boxes, lists of
+// owner-drawn samples, push buttons, the centred OK and Cancel pair, and a template built
+// once on first use.
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,19 @@ inline platform::ControlTemplate Label(const std::string& text, platform::Rect p
 // An edit field taking up to `limit` characters (0: no limit of its own).
 inline platform::ControlTemplate Field(int id, platform::Rect pos, int limit = 0) {
     return {id, platform::ControlKind::Edit, "", pos, limit, platform::control_style::kTabStop};
+}
+
+// A check box.
+inline platform::ControlTemplate Check(int id, const std::string& text, platform::Rect pos) {
+    return {id, platform::ControlKind::CheckBox, text, pos, 0, platform::control_style::kTabStop};
+}
+
+// An owner-drawn drop-down list of samples (colours, line types, thicknesses).
+inline platform::ControlTemplate SampleList(int id, platform::Rect pos) {
+    namespace style = platform::control_style;
+    return {id, platform::ControlKind::ComboBox,
+            "", pos,
+            0,  style::kTabStop | style::kOwnerDraw | style::kVScroll};
 }
 
 inline platform::ControlTemplate Button(int id, const std::string& text, platform::Rect pos,

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/text.h"
+#include "resources/message_table.h"
 #include "shell/okmessag.h"
 
 namespace korvane::file_dialog {
@@ -17,17 +19,6 @@ namespace notify = platform::notify;
 namespace style = platform::control_style;
 
 constexpr int kLabelId = -1;  // labels are never addressed
-
-char Upper(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    return true;
-}
 
 ControlTemplate Label(const std::string& text, Rect pos) {
     return {kLabelId, ControlKind::Static, text, pos, 0, 0};
@@ -78,7 +69,7 @@ std::optional<std::string> ApplyExtensionRule(std::string_view text, std::string
     if (dot == std::string::npos) return typed + std::string(defaultExt);
     const std::string_view ext = std::string_view(name).substr(dot);
     if (ext.size() != 4) return std::nullopt;
-    if (anyThreeLetters || SameNoCase(ext, defaultExt)) return typed;
+    if (anyThreeLetters || platform::EqualNoCase(ext, defaultExt)) return typed;
     return std::nullopt;
 }
 
@@ -107,14 +98,14 @@ std::string_view DefaultExtension(const FileState& files) {
 }
 
 int WrongExtensionMessage(const FileState& files) {
-    if (files.bTemplate) return kMsgTemplateType;
+    if (files.bTemplate) return kMsgTemplateMustBeKtp;
     switch (files.FileOutputType) {
         case 1:
-            return kMsgMetafileType;
+            return kMsgMustBeWmf;
         case 2:
-            return kMsgCsvType;
+            return kMsgMustBeCsv;
         default:
-            return kMsgChartType;
+            return kMsgMustBeKv3;
     }
 }
 
@@ -138,10 +129,7 @@ std::string DirEntryName(const std::string& text) {
 }
 
 std::string TrimBlanks(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return std::string(text);
+    return std::string(platform::Trimmed(text));
 }
 
 FilePanel::FilePanel(AppState& app, std::string filter)

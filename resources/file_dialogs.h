@@ -41,15 +41,6 @@ inline constexpr std::string_view kChartFilter = "*.kv?";
 inline constexpr std::string_view kTemplateFilter = "*.ktp";
 inline constexpr std::string_view kSaveChartFilter = "*.kv3";
 
-// Message numbers of the dialogs.
-inline constexpr int kMsgTemplateType = 32;  // "Template must have file type of KTP"
-inline constexpr int kMsgCsvType = 33;       // "Must have file type of CSV"
-inline constexpr int kMsgMetafileType = 34;  // "Must have file type of WMF for metafiles"
-inline constexpr int kMsgInvalidPath = 35;   // "Invalid file or path name"
-inline constexpr int kMsgSaveTemplate = 83;  // "Save Template File"
-inline constexpr int kMsgSaveSchedule = 84;  // "Save Schedule File"
-inline constexpr int kMsgChartType = 85;     // "File must have type of KV3"
-
 const platform::DialogTemplate& OpenTempTemplate();
 const platform::DialogTemplate& SaveTempTemplate();
 

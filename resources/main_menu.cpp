@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "resources/command_ids.h"
+
 namespace korvane {
 
 namespace {
@@ -22,110 +24,124 @@ MenuItem separator() {
 }
 
 MenuItem fileMenu() {
-    return popup("&File",
-                 {
-                     item(101, "&New"),
-                     popup("Open", {item(102, "&Chart..."), item(113, "&Template...")}),
-                     popup("Save", {item(103, "&Chart"), item(114, "&Template")}),
-                     popup("Save As", {item(104, "&Chart..."), item(115, "&Template...")}),
-                     popup("Export", {item(110, "&CSV File..."), item(8119, "&Metafile...")}),
-                     item(111, "&Import..."),
-                     item(105, "&Print..."),
-                     item(116, "P&rinter Setup..."),
-                     item(108, "&Control Panel..."),
-                     separator(),
-                     item(106, "E&xit"),
-                 });
+    return popup(
+        "&File",
+        {
+            item(kCmdNew, "&New"),
+            popup("Open",
+                  {item(kCmdOpenChart, "&Chart..."), item(kCmdOpenTemplate, "&Template...")}),
+            popup("Save", {item(kCmdSaveChart, "&Chart"), item(kCmdSaveTemplate, "&Template")}),
+            popup("Save As",
+                  {item(kCmdSaveAsChart, "&Chart..."), item(kCmdSaveAsTemplate, "&Template...")}),
+            popup("Export",
+                  {item(kCmdExportCsv, "&CSV File..."), item(kCmdExportMetafile, "&Metafile...")}),
+            item(kCmdImport, "&Import..."),
+            item(kCmdPrint, "&Print..."),
+            item(kCmdPrinterSetup, "P&rinter Setup..."),
+            item(kCmdControlPanel, "&Control Panel..."),
+            separator(),
+            item(kCmdExit, "E&xit"),
+        });
 }
 
 MenuItem editMenu() {
-    return popup(" &Edit", {
-                               item(201, "&Cut"),
-                               popup("Cut to C&lipboard", {item(202, "Cut &Metafile to Clipboard"),
-                                                           item(219, "Cut &Bitmap to Clipboard")}),
-                               item(8111, "Copy"),
-                               item(8112, "Delete"),
-                               popup("Clear Lines", {item(205, "C&lear Horz. Connections"),
-                                                     item(220, "Cl&ear Vert. Connections"),
-                                                     item(206, "Cle&ar Symbols")}),
-                               separator(),
-                               item(203, "&Paste Line "),
-                               item(213, "&Date Offset..."),
-                               item(207, "&Grid Line..."),
-                               separator(),
-                               item(217, "Symbol Text..."),
-                               item(208, "Symbo&l/Task Dependency Mode"),
-                               item(218, "Shift All Dates..."),
-                           });
+    return popup(
+        " &Edit",
+        {
+            item(kCmdCut, "&Cut"),
+            popup("Cut to C&lipboard", {item(kCmdClipMetafile, "Cut &Metafile to Clipboard"),
+                                        item(kCmdClipBitmap, "Cut &Bitmap to Clipboard")}),
+            item(kCmdCopy, "Copy"),
+            item(kCmdDelete, "Delete"),
+            popup("Clear Lines", {item(kCmdClearHorzConns, "C&lear Horz. Connections"),
+                                  item(kCmdClearVertConns, "Cl&ear Vert. Connections"),
+                                  item(kCmdClearSymbols, "Cle&ar Symbols")}),
+            separator(),
+            item(kCmdPasteLine, "&Paste Line "),
+            item(kCmdDateOffset, "&Date Offset..."),
+            item(kCmdGridLine, "&Grid Line..."),
+            separator(),
+            item(kCmdSymbolText, "Symbol Text..."),
+            item(kCmdSymDepMode, "Symbo&l/Task Dependency Mode"),
+            item(kCmdShiftAllDates, "Shift All Dates..."),
+        });
 }
 
 MenuItem setupMenu() {
     return popup(
         " &Setup",
         {
-            popup("Dates", {item(625, "&Schedule Details..."), item(624, "&Headings..."),
-                            item(609, "Cu&rrent Date..."), item(626, "Symbols - Date Sensitive"),
-                            item(627, "Connectors - Date Sensitive")}),
-            item(601, "&Page Layout..."),
-            popup("Grid Lines", {item(604, "&Vertical..."), item(623, "&Horizontal...")}),
-            popup("&International", {item(2003, "&Month Names..."), item(2004, "&Weekday Names..."),
-                                     item(2005, "&Page n of n...")}),
-            item(605, "&Frame/Background..."),
+            popup("Dates", {item(kCmdScheduleDetails, "&Schedule Details..."),
+                            item(kCmdDateHeadings, "&Headings..."),
+                            item(kCmdCurrentDate, "Cu&rrent Date..."),
+                            item(kCmdSymDateSensitive, "Symbols - Date Sensitive"),
+                            item(kCmdConnDateSensitive, "Connectors - Date Sensitive")}),
+            item(kCmdPageLayout, "&Page Layout..."),
+            popup("Grid Lines",
+                  {item(kCmdVertGrid, "&Vertical..."), item(kCmdHorzGrid, "&Horizontal...")}),
+            popup("&International", {item(kCmdMonthNames, "&Month Names..."),
+                                     item(kCmdWeekdayNames, "&Weekday Names..."),
+                                     item(kCmdPageWords, "&Page n of n...")}),
+            item(kCmdFrame, "&Frame/Background..."),
             separator(),
-            item(606, "&Title..."),
-            item(607, "&Column Headings..."),
-            item(610, "Page &Numbers"),
-            popup("Legend", {item(307, "Legend &Entry..."), item(611, "&Legend Options...")}),
-            item(2009, "Symbol Date && Text Display..."),
-            item(2010, "Symbol Date Format..."),
-            popup("Symbol Size",
-                  {item(801, "0.5"), item(802, "0.75"), item(803, "1.0"), item(804, "1.25"),
-                   item(805, "1.50"), item(706, "1.75"), item(707, "2.00"), item(708, "2.25")}),
+            item(kCmdTitle, "&Title..."),
+            item(kCmdColumnHeadings, "&Column Headings..."),
+            item(kCmdPageNumbers, "Page &Numbers"),
+            popup("Legend", {item(kCmdLegendEntry, "Legend &Entry..."),
+                             item(kCmdLegendOptions, "&Legend Options...")}),
+            item(kCmdSymDateTextDisplay, "Symbol Date && Text Display..."),
+            item(kCmdSymDateFormat, "Symbol Date Format..."),
+            popup("Symbol Size", {item(kCmdSymSize050, "0.5"), item(kCmdSymSize075, "0.75"),
+                                  item(kCmdSymSize100, "1.0"), item(kCmdSymSize125, "1.25"),
+                                  item(kCmdSymSize150, "1.50"), item(kCmdSymSize175, "1.75"),
+                                  item(kCmdSymSize200, "2.00"), item(kCmdSymSize225, "2.25")}),
         });
 }
 
 MenuItem textMenu() {
     return popup(" &Text",
                  {
-                     popup("Default Text Styles",
-                           {item(5000, "&Chart..."), item(5001, "&Description..."),
-                            item(5002, "&Legend..."), item(5003, "&Symbol Text..."),
-                            item(5005, "Symbol &Mark..."), item(5006, "&Freeform Text...")}),
-                     item(702, "Text &Style/Size..."),
-                     item(704, "&Indiv. Text Size..."),
-                     item(7061, "&Free Form Text Options..."),
-                     item(5007, "Substitute &Raster Screen Fonts"),
+                     popup("Default Text Styles", {item(kCmdDefaultChartText, "&Chart..."),
+                                                   item(kCmdDefaultDescText, "&Description..."),
+                                                   item(kCmdDefaultLegendText, "&Legend..."),
+                                                   item(kCmdDefaultSymText, "&Symbol Text..."),
+                                                   item(kCmdDefaultSymMarkText, "Symbol &Mark..."),
+                                                   item(kCmdDefaultFreeText, "&Freeform Text...")}),
+                     item(kCmdTextStyle, "Text &Style/Size..."),
+                     item(kCmdIndivTextSize, "&Indiv. Text Size..."),
+                     item(kCmdFreeTextOptions, "&Free Form Text Options..."),
+                     item(kCmdRasterScreenFonts, "Substitute &Raster Screen Fonts"),
                  });
 }
 
 MenuItem viewMenu() {
     return popup(" &View", {
-                               item(430, "&Actual"),
-                               item(431, "&75 %"),
-                               item(432, "&50 %"),
-                               item(433, "&Fit in Window"),
-                               item(434, "&200 %"),
-                               item(435, "&400 %"),
+                               item(kCmdViewActual, "&Actual"),
+                               item(kCmdView75, "&75 %"),
+                               item(kCmdView50, "&50 %"),
+                               item(kCmdViewFit, "&Fit in Window"),
+                               item(kCmdView200, "&200 %"),
+                               item(kCmdView400, "&400 %"),
                                separator(),
-                               item(437, "&Next Page"),
-                               item(436, "&Previous Page"),
-                               item(438, "&Go To Page..."),
+                               item(kCmdNextPage, "&Next Page"),
+                               item(kCmdPreviousPage, "&Previous Page"),
+                               item(kCmdGoToPage, "&Go To Page..."),
                                separator(),
-                               item(440, "Hide ToolBox"),
-                               item(439, "Hide Task Links"),
-                               item(441, "Hide Line Guides"),
-                               item(443, "Hide Border"),
+                               item(kCmdToolbox, "Hide ToolBox"),
+                               item(kCmdHideTaskLinks, "Hide Task Links"),
+                               item(kCmdHideLineGuides, "Hide Line Guides"),
+                               item(kCmdHideBorder, "Hide Border"),
                                separator(),
-                               item(442, "Redraw Screen     F9"),
+                               item(kCmdRedraw, "Redraw Screen     F9"),
                            });
 }
 
 MenuItem helpMenu() {
     return popup("&Help", {
-                              item(3, "Help Index..."),
-                              item(2023, "Using Help..."),
+                              item(kCmdHelpIndex, "Help Index..."),
+                              item(kCmdUsingHelp, "Using Help..."),
                               separator(),
-                              item(107, "A&bout Korvane.."),
+                              item(kCmdAbout, "A&bout Korvane.."),
                           });
 }
 

@@ -19,7 +19,6 @@ inline constexpr int kCancel = 2;
 namespace printprogress_dialog {
 inline constexpr int kStatus = 102;
 inline constexpr int kCancel = 2;
-inline constexpr int kBandSent = 199;  // the command that tells the dialog a band was sent
 }  // namespace printprogress_dialog
 
 // Control numbers of the printer setup dialog.

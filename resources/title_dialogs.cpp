@@ -16,18 +16,12 @@ namespace style = platform::control_style;
 
 using dialog_builder::Field;
 using dialog_builder::kLabelId;
+using dialog_builder::SampleList;
 
 constexpr int kGroupId = 110;  // the title's group box keeps its number
 
 ControlTemplate Group(int id, const std::string& text, Rect pos) {
     return {id, ControlKind::GroupBox, text, pos, 0, 0};
-}
-
-// An owner-drawn drop-down list of colour or thickness samples.
-ControlTemplate SampleList(int id, Rect pos) {
-    return {id, ControlKind::ComboBox,
-            "", pos,
-            0,  style::kTabStop | style::kOwnerDraw | style::kVScroll};
 }
 
 DialogTemplate BuildTitleScreen() {

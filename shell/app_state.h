@@ -13,8 +13,8 @@
 #include "shell/program_env.h"
 #include "shell/view_state.h"
 #include "timescale/date_types.h"
-#include "timescale/page_geometry.h"
 #include "timescale/intl_types.h"
+#include "timescale/page_geometry.h"
 
 namespace korvane {
 

@@ -1,8 +1,10 @@
 #pragma once
 // Small accessors of the chart stores. Indexing is unchecked: the caller makes sure the line,
 // slot or symbol exists, with the Valid* checks where the index comes from outside.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "shell/chart_stores.h"
 
@@ -57,6 +59,19 @@ inline SymLinkRec& SymLink(ChartStores& st, std::int32_t s) {
 }
 inline const SymLinkRec& SymLink(const ChartStores& st, std::int32_t s) {
     return st.SymData2[static_cast<std::size_t>(s)];
+}
+
+// A free-form text item's face name, up to its terminating zero.
+inline std::string_view FaceNameOf(const TextRec& rec) {
+    const auto* end = std::find(rec.Face_Name.begin(), rec.Face_Name.end(), '\0');
+    return std::string_view(rec.Face_Name.data(),
+                            static_cast<std::size_t>(end - rec.Face_Name.begin()));
+}
+
+// Stores a face name in a free-form text item: cleared first, then at most 59 bytes.
+inline void SetFaceName(TextRec& rec, std::string_view face) {
+    rec.Face_Name.fill('\0');
+    face.copy(rec.Face_Name.data(), std::min(face.size(), rec.Face_Name.size() - 1));
 }
 
 // A line that holds symbols has a last_sym of 0-299 (the deletion mark is not one).

@@ -9,10 +9,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kSaveChangesId = 49;          // "Save Current Changes: "
-constexpr int kSaveUntitledChangesId = 50;  // "Save Current Changes (untitled)"
-constexpr int kSaveTemplateId = 24;         // "Save Current Template? "
-
 // Names this long or longer are left out of the question.
 constexpr std::size_t kMaxNameInQuestion = 50;
 
@@ -22,7 +18,7 @@ int askYesNoCancel(AppState& app, const std::string& text) {
     if (!app.sys.messageBoxes) return kAnswerCancel;
     platform::MessageBoxRequest request;
     request.text = text;
-    request.caption = LoadMessageText(kMessageCaptionId);
+    request.caption = LoadMessageText(kMsgMessageFromKorvane);
     request.buttons = platform::MbButtons::YesNoCancel;
     request.icon = platform::MbIcon::Question;
     const int answer = app.sys.messageBoxes->show(request);
@@ -42,8 +38,8 @@ int CheckSave(AppState& app, ChartSaver& saver) {
     if (!app.stores.bNeedSave) return kAnswerYes;
 
     const std::string text = app.files.bNamedFile
-                                 ? withName(kSaveChangesId, true, app.files.kvnFileName)
-                                 : LoadMessageText(kSaveUntitledChangesId);
+                                 ? withName(kMsgSaveCurrentChanges, true, app.files.kvnFileName)
+                                 : LoadMessageText(kMsgSaveUntitledChanges);
     int answer = askYesNoCancel(app, text);
     if (answer == kAnswerYes) {
         const bool saved = app.files.bNamedFile ? saver.SaveChart(app) : saver.SaveChartAs(app);
@@ -57,7 +53,7 @@ int CheckSaveTemplate(AppState& app, ChartSaver& saver) {
     if (!app.files.bNeedSaveTemplate) return kAnswerYes;
 
     const std::string text =
-        withName(kSaveTemplateId, app.files.bNamedTemplate, app.files.TemplateName);
+        withName(kMsgSaveCurrentTemplate, app.files.bNamedTemplate, app.files.TemplateName);
     int answer = askYesNoCancel(app, text);
     if (answer == kAnswerYes) {
         const bool saved =

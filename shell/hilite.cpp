@@ -1,4 +1,5 @@
 #include "shell/hilite.h"
+#include "resources/message_table.h"
 
 #include <array>
 #include <string>
@@ -27,7 +28,6 @@ using platform::DrawingContext;
 using platform::Point;
 using platform::Rect;
 
-constexpr int kMemoryProblemsMessage = 16;
 constexpr int kColumnInset = 50;
 constexpr int kSymbolBoxHalf = 150;
 
@@ -44,8 +44,8 @@ void DrawHilitedColumn(DrawingContext& dc, Rect box, const std::string& text, in
     const bool oneLine = needed <= box.height();
     box.bottom = box.top + 2 * h + h / 8;
     const Point origin = dc.windowOrigin();
-    dc.setClipRect(Rect{box.left - origin.x, box.top - origin.y, box.right - origin.x,
-                        box.bottom - origin.y});
+    dc.setClipRect(
+        Rect{box.left - origin.x, box.top - origin.y, box.right - origin.x, box.bottom - origin.y});
     int y = oneLine ? box.top + (box.height() - h) / 2 : box.top;
     for (std::string_view line : lines) {
         dc.textOut(Point{box.left, y}, ExpandTabs(line));
@@ -128,7 +128,8 @@ void HiliteDesc(AppState& app, int mode) {
 }
 
 BrushHandle MakeBackgroundBrush(const AppState& app) {
-    if (app.device.Dev_Type == 0 || IsMonochrome(app.device)) return platform::Brush{platform::BrushStyle::Hollow};
+    if (app.device.Dev_Type == 0 || IsMonochrome(app.device))
+        return platform::Brush{platform::BrushStyle::Hollow};
     int colour = app.format.Background_Color;
     if (!ValidColorIndex(colour)) colour = app.format.white_index;
     return platform::Brush{platform::BrushStyle::Solid, PaletteColor(app.format, colour)};
@@ -150,7 +151,7 @@ void HiliteSym(AppState& app, int mode) {
     dc->setWindowOrigin(ScrollOffsets(app));
     app.objects.hBackgroundBrushG = MakeBackgroundBrush(app);
     const bool fontsMade = MakeSymFonts(app) != 0;
-    if (!fontsMade) ShowMessage(app, kMemoryProblemsMessage, kStopMessage);
+    if (!fontsMade) ShowMessage(app, kMsgMemoryProblems, kStopMessage);
 
     const int half = static_cast<int>(gety(app, kSymbolBoxHalf) * app.format.Sym_Size);
     const int x = SymLink(app.stores, s).Dev_X;

@@ -122,7 +122,8 @@ int GetTheWindow(AppState& app) {
     gs.DragMode = 0;
     const int x = gs.mousex;
     const int y = gs.mousey;
-    const int items = std::min<int>(app.stores.nWindows, static_cast<int>(app.stores.TextData.size()) - 1);
+    const int items =
+        std::min<int>(app.stores.nWindows, static_cast<int>(app.stores.TextData.size()) - 1);
     for (int i = 0; i <= items; ++i) {
         const TextRec& rec = app.stores.TextData[static_cast<std::size_t>(i)];
         if (rec.Char_Len <= 0) continue;
@@ -132,8 +133,8 @@ int GetTheWindow(AppState& app) {
             int cx;
             int cy;
             std::int16_t mode;
-        } corners[4] = {{r.left, r.top, 1}, {r.left, r.bottom, 2}, {r.right, r.top, 3},
-                        {r.right, r.bottom, 4}};
+        } corners[4] = {
+            {r.left, r.top, 1}, {r.left, r.bottom, 2}, {r.right, r.top, 3}, {r.right, r.bottom, 4}};
         for (const auto& c : corners) {
             if (std::abs(x - c.cx) < 5 && std::abs(y - c.cy) < 5) {
                 gs.DragMode = c.mode;

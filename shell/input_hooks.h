@@ -31,8 +31,7 @@ struct InputHooks {
     // Dependency mode: moves the symbols that depend on the selected one by as many days.
     std::function<void(AppState&)> SlipLine = [](AppState&) {};
     // Whether the symbol takes part in a task link.
-    std::function<bool(AppState&, int line, int slot)> IsVertConnection = [](AppState&, int,
-                                                                            int) {
+    std::function<bool(AppState&, int line, int slot)> IsVertConnection = [](AppState&, int, int) {
         return false;
     };
     // Dependency mode is on.

@@ -35,4 +35,26 @@ inline void UnlockSymText(AppState&) {}
 inline void LockTempText(AppState&) {}
 inline void UnlockTempText(AppState&) {}
 
+// Holds a store group locked for the life of a scope, leaving a lock the caller already
+// holds in place.
+template <void (*Lock)(AppState&), void (*Unlock)(AppState&), bool ChartStores::*Flag>
+class ScopedStoreLock {
+  public:
+    explicit ScopedStoreLock(AppState& app) : app_(app), wasLocked_(app.stores.*Flag) {
+        Lock(app_);
+    }
+    ~ScopedStoreLock() {
+        if (!wasLocked_) Unlock(app_);
+    }
+    ScopedStoreLock(const ScopedStoreLock&) = delete;
+    ScopedStoreLock& operator=(const ScopedStoreLock&) = delete;
+
+  private:
+    AppState& app_;
+    bool wasLocked_;
+};
+
+using TaskStoreLock = ScopedStoreLock<LockTaskData, UnlockTaskData, &ChartStores::bTaskLocked>;
+using TextStoreLock = ScopedStoreLock<LockTextData, UnlockTextData, &ChartStores::bTextDataLocked>;
+
 }  // namespace korvane

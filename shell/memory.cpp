@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
 #include "shell/okmessag.h"
@@ -16,8 +17,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgAllocFailed = 45;   // "Problem allocating memory"
-constexpr int kMsgShrinkFailed = 86;  // "Memory Problems... Possible data loss"
 constexpr int kCutSpareBytes = 20;
 constexpr int kCutSpareSymbols = 3;
 constexpr std::int64_t kMaxStoreBytes = std::numeric_limits<std::int32_t>::max();
@@ -166,7 +165,7 @@ int AllocMinMemory(AppState& app) {
     SyncLineGroupBytes(st);
     SyncSymbolBytes(st);
     if (!ok) {
-        ShowMessage(app, kMsgAllocFailed, kStopMessage);
+        ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
         return 0;
     }
     return 1;
@@ -239,7 +238,7 @@ int ReAllocTaskMemory(AppState& app, int n) {
     SyncLineGroupBytes(st);
     st.Memory_Lines = static_cast<std::int16_t>(n);
     if (!ok) {
-        ShowMessage(app, kMsgShrinkFailed, kStopMessage);
+        ShowMessage(app, kMsgPossibleDataLoss, kStopMessage);
         return 0;
     }
     return 1;
@@ -285,7 +284,7 @@ int GetMoreCharMemory(AppState& app, int n) {
     if (n < 0 || static_cast<std::int64_t>(st.LastTextPos) + n >= kMaxCharData) return 0;
     UnlockCharData(app);
     if (!GrowHeap(st, st.CharData, st.dwBytesChar, static_cast<std::int64_t>(n) + 10)) {
-        ShowMessage(app, kMsgAllocFailed, kStopMessage);
+        ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
         return 0;
     }
     return 1;
@@ -318,7 +317,7 @@ int InitCutMemory(AppState& app, int lines, int descBytes, int symbols, int text
     if (!ok) {
         FreeCutMemory(app);
         ResetCutCounters(st);
-        ShowMessage(app, kMsgAllocFailed, kStopMessage);
+        ShowMessage(app, kMsgProblemAllocatingMemory, kStopMessage);
         return 0;
     }
     st.dwBytesCutDesc = static_cast<std::int32_t>(descSize);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/text.h"
 #include "resources/message_table.h"
 
 namespace korvane {
@@ -26,15 +27,13 @@ int Show(AppState& app, std::string text, std::string caption, MbIcon icon) {
 }
 
 std::string Caption() {
-    return LoadMessageText(kMessageCaptionId);
+    return LoadMessageText(kMsgMessageFromKorvane);
 }
 
 bool IsFlag(char c) {
     return c == '-' || c == '+' || c == ' ' || c == '0' || c == '#';
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using platform::IsDigit;
 bool IsIntegerConversion(char c) {
     return c == 'd' || c == 'i' || c == 'u' || c == 'x' || c == 'X';
 }

@@ -13,8 +13,6 @@ namespace korvane {
 inline constexpr int kPlainMessage = 1;
 inline constexpr int kStopMessage = 0;
 
-inline constexpr int kMessageCaptionId = 26;  // "Message from Korvane"
-
 // Shows message `id` of the table; nothing for a number outside 0-100.
 int ShowMessage(AppState& app, int id, int kind);
 

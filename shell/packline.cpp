@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -10,8 +11,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kMsgNoPasteMemory = 59;  // "Unable to get memory to paste line(s)"
 
 int LastUsedLine(const ChartStores& st) {
     int line = std::min<int>(st.Num_Lines, st.Memory_Lines);
@@ -52,7 +51,7 @@ int PackLines(AppState& app, int flag) {
         st.Num_Lines = st.Memory_Lines;
         while (st.Memory_Lines < target) {
             if (GetMoreMemory(app) == 0) {
-                ShowMessage(app, kMsgNoPasteMemory, kPlainMessage);
+                ShowMessage(app, kMsgNoMemoryToPasteLines, kPlainMessage);
                 break;
             }
             st.Num_Lines = st.Memory_Lines;

@@ -2,6 +2,7 @@
 
 #include "drawing/graf.h"
 #include "drawing/makeobjs.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/lock.h"
 #include "shell/okmessag.h"
@@ -9,8 +10,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kNotEnoughMemoryMessage = 82;
 
 void SetCursor(AppState& app, platform::CursorShape shape) {
     if (app.sys.cursors != nullptr) app.sys.cursors->setCursor(shape);
@@ -69,7 +68,7 @@ bool PaintMainWindow(AppState& app, platform::DrawingContext& dc, const platform
     // Paints that come while the notice is up fail the same way; one notice is enough.
     if (pass.bMemoryLow && !pass.bMemoryMessageUp) {
         pass.bMemoryMessageUp = true;
-        ShowMessage(app, kNotEnoughMemoryMessage, kPlainMessage);
+        ShowMessage(app, kMsgNotEnoughMemoryToRun, kPlainMessage);
         pass.bMemoryMessageUp = false;
     }
     pass.windowHooks.ReopenDescription(app);

@@ -12,6 +12,8 @@ struct ProgramEnv {
     std::string CurPrinter;  // default printer: name, driver and port
     std::string CurDriver;
     std::string CurPort;
+    // The drawing's glyph and shape stamps ("Korvane" "stamps"; 0 turns them off).
+    bool bStamps = true;
     friend bool operator==(const ProgramEnv&, const ProgramEnv&) = default;
 };
 

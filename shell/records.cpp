@@ -1,5 +1,6 @@
 #include "shell/records.h"
 
+#include "resources/message_table.h"
 #include "shell/chart_access.h"
 #include "shell/okmessag.h"
 
@@ -9,7 +10,7 @@ void clrentry(AppState& app, int line) {
     ChartStores& st = app.stores;
     if (!ValidLine(st, line)) return;
     if (!st.bTaskLocked) {
-        ShowMessage(app, 21, kPlainMessage);
+        ShowMessage(app, kMsgProgramError03, kPlainMessage);
         return;
     }
     Line(st, line) = LineRec{};
@@ -19,7 +20,7 @@ void ClearSymbol(AppState& app, int line, int slot) {
     ChartStores& st = app.stores;
     if (line < 0 || line >= kMaxLines || slot < 0 || slot >= kSlotsPerLine) return;
     if (!st.bTaskLocked) {
-        ShowMessage(app, 20, kStopMessage);
+        ShowMessage(app, kMsgProgramError02, kStopMessage);
         return;
     }
     if (!ValidSlot(st, line, slot)) return;

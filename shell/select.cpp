@@ -9,8 +9,8 @@
 #include "shell/lock.h"
 #include "shell/window_dc.h"
 #include "shell/window_pos.h"
-#include "timescale/griddlg.h"
 #include "timescale/grid.h"
+#include "timescale/griddlg.h"
 #include "timescale/grtopinf.h"
 #include "timescale/titl.h"
 
@@ -87,7 +87,7 @@ void DeHiliteLines(AppState& app) {
     }
     const std::int16_t keep = v.Select_LineNo;
     for (int i = 0; i <= v.NumSelectedLines; ++i) {
-        v.Select_LineNo = v.sel.SelectedLines[static_cast<std::size_t>(i)];
+        v.Select_LineNo = v.SelectedLines[static_cast<std::size_t>(i)];
         v.sel.bDescHilited = true;
         HiliteDesc(app, kHiliteOff);
     }
@@ -105,8 +105,8 @@ void DeHiliteSymbols(AppState& app) {
     const std::int16_t keepLine = v.Select_LineNo;
     const std::int16_t keepSlot = v.Select_KvnNo;
     for (int i = 0; i <= v.NumSelectedSymbols; ++i) {
-        v.Select_LineNo = v.sel.SelectedSymbolsLine[static_cast<std::size_t>(i)];
-        v.Select_KvnNo = v.sel.SelectedSymbols[static_cast<std::size_t>(i)];
+        v.Select_LineNo = v.SelectedSymbolsLine[static_cast<std::size_t>(i)];
+        v.Select_KvnNo = v.SelectedSymbols[static_cast<std::size_t>(i)];
         HiliteSym(app, kHiliteOff);
     }
     v.Select_LineNo = keepLine;
@@ -148,11 +148,11 @@ void SelLine(AppState& app, MouseKind /*kind*/, int y) {
     if (v.gesture.bShiftDown) {
         AppendOnce(
             v.NumSelectedLines, kMaxSelectedLines,
-            [&](int i) { return v.sel.SelectedLines[static_cast<std::size_t>(i)] == line; },
-            [&](int i) { v.sel.SelectedLines[static_cast<std::size_t>(i)] = line; });
+            [&](int i) { return v.SelectedLines[static_cast<std::size_t>(i)] == line; },
+            [&](int i) { v.SelectedLines[static_cast<std::size_t>(i)] = line; });
     } else {
         v.NumSelectedLines = 0;
-        v.sel.SelectedLines[0] = line;
+        v.SelectedLines[0] = line;
     }
     v.bDescSel = true;
     if (!v.gesture.bAddText) HiliteDesc(app, kHiliteOn);
@@ -227,12 +227,12 @@ void SelSym(AppState& app, MouseKind kind) {
             v.NumSelectedSymbols, kMaxSelectedSymbols,
             [&](int i) {
                 const auto at = static_cast<std::size_t>(i);
-                return v.sel.SelectedSymbolsLine[at] == line && v.sel.SelectedSymbols[at] == slot;
+                return v.SelectedSymbolsLine[at] == line && v.SelectedSymbols[at] == slot;
             },
             [&](int i) {
                 const auto at = static_cast<std::size_t>(i);
-                v.sel.SelectedSymbolsLine[at] = line;
-                v.sel.SelectedSymbols[at] = slot;
+                v.SelectedSymbolsLine[at] = line;
+                v.SelectedSymbols[at] = slot;
             });
     }
     HiliteSym(app, kHiliteOn);
@@ -265,9 +265,8 @@ int SelectHeadings(AppState& app, MouseKind kind) {
             int left;
             int right;
         };
-        const Heading headings[3] = {{g.COL1_LEFT, g.COL1_RT},
-                                     {g.OPTCOL1_LEFT, g.OPTCOL1_RT},
-                                     {g.OPTCOL2_LEFT, g.CHART_RT}};
+        const Heading headings[3] = {
+            {g.COL1_LEFT, g.COL1_RT}, {g.OPTCOL1_LEFT, g.OPTCOL1_RT}, {g.OPTCOL2_LEFT, g.CHART_RT}};
         for (int i = 0; i < 3; ++i) {
             if (!Between(x, WinX(app, headings[i].left), WinX(app, headings[i].right))) continue;
             v.Select_Flag = static_cast<std::int16_t>(sk::kColHead1 + i);

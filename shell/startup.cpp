@@ -4,6 +4,9 @@
 #include <cctype>
 
 #include "platform/paths.h"
+#include "platform/text.h"
+#include "resources/command_ids.h"
+#include "resources/message_table.h"
 #include "shell/init.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -16,20 +19,7 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgMemoryProblems = 16;  // "Memory Problems"
-constexpr int kMsgFontLimitation = 52;  // "Program Font Limitation - ..."
-constexpr int kViewActual = 430;        // View menu "&Actual"
 constexpr const char* kUntitledTitle = "Korvane (untitled)";
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view trimBlanks(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 // The next token of `s` from `pos`, delimited by any of `delims`; leading delimiters are
 // skipped, as the old tokenizer did.
@@ -55,7 +45,7 @@ void clearAllLineRecords(AppState& app) {
 
 void openChartFromCommandLine(AppState& app, std::string_view commandLine,
                               const StartupHooks& hooks) {
-    if (trimBlanks(commandLine).empty()) return;
+    if (platform::Trimmed(commandLine).empty()) return;
     SetIcon(app, commandLine);
 
     const std::string named = ChartPathFromCommandLine(commandLine);
@@ -98,24 +88,20 @@ void ReadProgramEnv(AppState& app, const StartupDefaults& defaults) {
         settingOr(settings, "Korvane", "charts", platform::DefaultChartDirectory(defaults.home));
     app.env.HelpPath = settingOr(settings, "Korvane", "help", defaults.helpFile);
     SplitPrinterDevice(settingOr(settings, "windows", "device", ""), app.env);
+    app.env.bStamps = settingOr(settings, "Korvane", "stamps", "1") != "0";
 }
 
 std::string ChartPathFromCommandLine(std::string_view commandLine) {
-    std::string_view s = trimBlanks(commandLine);
+    std::string_view s = platform::Trimmed(commandLine);
     // Icon choices stand at the end: ",3" or several, as in "chart.kv3,2,5".
     while (s.size() >= 2 && s[s.size() - 2] == ',' && s.back() >= '1' && s.back() <= '9')
-        s = trimBlanks(s.substr(0, s.size() - 2));
+        s = platform::Trimmed(s.substr(0, s.size() - 2));
     if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
     return std::string(s);
 }
 
 bool NamesChartFile(std::string_view path) {
-    if (path.size() < 3) return false;
-    const std::string_view tail = path.substr(path.size() - 3);
-    const char* kv3 = "kv3";
-    for (std::size_t i = 0; i < 3; ++i)
-        if (std::tolower(static_cast<unsigned char>(tail[i])) != kv3[i]) return false;
-    return true;
+    return platform::EndsWithNoCase(path, "kv3");
 }
 
 std::string OpenedFromCommandLineTitle(const std::string& fileName) {
@@ -152,7 +138,7 @@ bool CreateKvnWindow(AppState& app, std::string_view commandLine, const StartupD
 
     // 8: font catalogues.
     if (hooks.buildFontCatalogues && hooks.buildFontCatalogues(app))
-        ShowMessage(app, kMsgFontLimitation, kPlainMessage);
+        ShowMessage(app, kMsgProgramFontLimitation, kPlainMessage);
 
     // 9: a chart named on the command line.
     openChartFromCommandLine(app, commandLine, hooks);
@@ -163,7 +149,7 @@ bool CreateKvnWindow(AppState& app, std::string_view commandLine, const StartupD
         app.view.xChar = static_cast<std::int16_t>(cell.cx);
         app.view.yChar = static_cast<std::int16_t>(cell.cy);
     }
-    if (hooks.viewSet) hooks.viewSet(app, kViewActual);
+    if (hooks.viewSet) hooks.viewSet(app, kCmdViewActual);
     if (app.sys.window) {
         const platform::Size client = app.sys.window->clientSize();
         app.view.WinRect = platform::Rect{0, 0, client.cx, client.cy};

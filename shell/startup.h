@@ -19,7 +19,8 @@ struct StartupDefaults {
     std::string helpFile;
 };
 
-// Reads the chart directory and the help file ("Korvane": "charts", "help") and the default
+// Reads the chart directory and the help file ("Korvane": "charts", "help"), whether the
+// drawing stamps glyphs and shapes ("Korvane": "stamps", off only for "0") and the default
 // printer ("windows": "device", as name,driver,port). An absent or empty key takes the
 // default of `defaults`; no printer leaves the three printer names empty.
 void ReadProgramEnv(AppState& app, const StartupDefaults& defaults);

@@ -3,18 +3,11 @@
 // button and F11 toggles), scrolling in character cells, paging with Page Up and Page Down,
 // and the redraw key. The window calls these with plain values and does what they return.
 #include "platform/main_window.h"
+#include "resources/command_ids.h"
 
 namespace korvane {
 
 struct AppState;
-
-// The View menu's zoom items.
-inline constexpr int kCmdViewActual = 430;
-inline constexpr int kCmdView75 = 431;
-inline constexpr int kCmdView50 = 432;
-inline constexpr int kCmdViewFit = 433;
-inline constexpr int kCmdView200 = 434;
-inline constexpr int kCmdView400 = 435;
 
 // The magnification of a zoom item (100, 75, 50, 0 = fit in window, 200, 400), or -1 for any
 // other command number.

@@ -62,13 +62,9 @@ struct ToolState {
 inline constexpr int kMaxSelectedLines = 40;
 inline constexpr int kMaxSelectedSymbols = 50;
 
-// What is selected beyond Select_Flag, Select_LineNo and Select_KvnNo, and how it is shown.
+// How the selection is shown, and the selected legend entry. (The selection lists stand in
+// the view itself.)
 struct SelectionState {
-    // Shift-click lists, in the order of selection; their counts, NumSelectedLines and
-    // NumSelectedSymbols, stand in the view itself.
-    std::array<std::int16_t, kMaxSelectedLines> SelectedLines{};
-    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbolsLine{};
-    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbols{};
     std::int16_t Select_LegNo = -1;  // the selected legend entry
     bool bDescHilited = false;       // a description is shown highlighted
     bool bSymHilited = false;        // a symbol's highlight box is drawn
@@ -94,8 +90,8 @@ struct GestureState {
     std::int16_t starty = 0;
     std::int16_t difx = 0;  // position minus the press (a text box: the press inside it)
     std::int16_t dify = 0;
-    std::int16_t New_Mousex = 0;  // x clamped into the schedule's width
-    std::int16_t GlobMousex = 0;  // the same, for the date under the pointer
+    std::int16_t New_Mousex = 0;   // x clamped into the schedule's width
+    std::int16_t GlobMousex = 0;   // the same, for the date under the pointer
     std::int16_t Old_Mousex = -1;  // the guide line drawn; -1 none
     std::int16_t Old_Mousey = -1;
     std::int16_t MouseMoveCount = 0;  // moves since the press, while the button is down
@@ -104,13 +100,13 @@ struct GestureState {
     bool bAddText = false;            // a click opens a text for typing (text mode)
     std::int16_t DragMode = 0;        // text box: 0 move, 1-4 resize by a corner
     RubberBand band;
-    bool bhDCExist = false;            // a text box's rubber band is held
-    std::int16_t tmpdif = 100;         // the schedule's width while a symbol is moved
-    std::int16_t ToolMode = 0;         // the toolbox's pending tool action
-    std::int16_t curcolumn = 1;        // the column a text-mode click opens
+    bool bhDCExist = false;      // a text box's rubber band is held
+    std::int16_t tmpdif = 100;   // the schedule's width while a symbol is moved
+    std::int16_t ToolMode = 0;   // the toolbox's pending tool action
+    std::int16_t curcolumn = 1;  // the column a text-mode click opens
     bool bFirstInserted = false;
     bool bShiftDown = false;  // Shift was held at the last mouse press or key
-    WorkDate rDate;  // the date and hour under the guide line: what a drop uses
+    WorkDate rDate;           // the date and hour under the guide line: what a drop uses
     friend bool operator==(const GestureState&, const GestureState&) = default;
 };
 
@@ -140,9 +136,21 @@ struct ViewState : InteractionDefaults, ModeFlags {
     platform::CursorShape CurCursor = platform::CursorShape::Arrow;
 
     std::int16_t HilitedWindow = -1;
-    // The index of the last entry of each selection list (sel), -1 = empty.
+    // The multiple selections: lines SelectedLines[0..NumSelectedLines] and symbols
+    // (SelectedSymbolsLine[i], SelectedSymbols[i]) for i 0..NumSelectedSymbols; -1 none.
     std::int16_t NumSelectedLines = -1;
+    std::array<std::int16_t, kMaxSelectedLines> SelectedLines{};
     std::int16_t NumSelectedSymbols = -1;
+    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbolsLine{};
+    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbols{};
+
+    // What the next grid, connector or text-style dialog edits: the chart's default
+    // (bSettingDefault, bSettingDefaultStyle) or the selection; DefaultTextType names the
+    // default text kind (0 chart, 1 descriptions, 2 legend, 3 symbol text, 4 symbol marks,
+    // 5 free-form text).
+    std::int16_t bSettingDefault = 0;
+    std::int16_t bSettingDefaultStyle = 0;
+    std::int16_t DefaultTextType = 0;
     bool bLeftButtonDown = false;
     bool bMovingExist = false;
     bool bChildWindow = false;  // a drag or child operation holds the window

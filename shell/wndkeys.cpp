@@ -1,6 +1,7 @@
 // The keys and the middle button of the chart window, and the connection of the selection to
 // the paint and scroll handling.
 #include "files/files.h"
+#include "resources/command_ids.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
 #include "shell/select.h"
@@ -10,11 +11,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kToolboxNextMode = 100;
-constexpr int kToolboxModeRow = 200;
-constexpr int kCmdDelete = 8112;
-constexpr int kCmdCut = 201;
 
 void PickUpText(AppState& app) {
     app.pass.windowHooks.PickUpText(app);
@@ -43,7 +39,7 @@ void CancelDrag(AppState& app) {
 
 void OnMiddleButtonDown(AppState& app) {
     PickUpText(app);
-    app.input.ToolboxCommand(app, kToolboxNextMode);
+    app.input.ToolboxCommand(app, kCmdToolboxNextMode);
 }
 
 bool OnKeyDown(AppState& app, ChartKey key, bool shift) {
@@ -52,11 +48,11 @@ bool OnKeyDown(AppState& app, ChartKey key, bool shift) {
     switch (key) {
         case ChartKey::F12:
             PickUpText(app);
-            app.input.ToolboxCommand(app, kToolboxNextMode);
+            app.input.ToolboxCommand(app, kCmdToolboxNextMode);
             return true;
         case ChartKey::Insert:
             v.bInsertKeyOn = !v.bInsertKeyOn;
-            app.input.ToolboxCommand(app, kToolboxModeRow);
+            app.input.ToolboxCommand(app, kCmdToolboxModeRow);
             return true;
         case ChartKey::Escape:
             CancelDrag(app);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/draw.h"
@@ -27,7 +28,6 @@ namespace sk = select_kind;
 using platform::CursorShape;
 using platform::Rect;
 
-constexpr int kAddSymbolMemoryMessage = 81;
 constexpr int kArmMoves = 5;     // moves after which a drag arms a gesture
 constexpr int kCursorMoves = 8;  // ... and after which its cursor shows
 constexpr int kTitleNameLimit = 60;
@@ -88,8 +88,8 @@ void ArmGesture(AppState& app, int x) {
 // 7: after 8 moves in the graph area the gesture's cursor shows.
 void GestureCursor(AppState& app, int x, int y) {
     ViewState& v = app.view;
-    if (!v.bLeftButtonDown || v.gesture.MouseMoveCount <= kCursorMoves ||
-        !InGraphArea(app, x, y) || v.tools.Selected_Tool_Mode != 0)
+    if (!v.bLeftButtonDown || v.gesture.MouseMoveCount <= kCursorMoves || !InGraphArea(app, x, y) ||
+        v.tools.Selected_Tool_Mode != 0)
         return;
     if (v.Select_LineNo >= 0 && v.Select_KvnNo < 0) {
         v.bAddSym = true;
@@ -131,7 +131,8 @@ void EraseGuideLine(AppState& app) {
 }
 
 Rect Widened(const Rect& a, const Rect& b, int x, int y) {
-    return Rect{std::min({a.left, b.left, x}) - kDropMargin, std::min({a.top, b.top, y}) - kDropMargin,
+    return Rect{std::min({a.left, b.left, x}) - kDropMargin,
+                std::min({a.top, b.top, y}) - kDropMargin,
                 std::max({a.right, b.right, x}) + kDropMargin,
                 std::max({a.bottom, b.bottom, y}) + kDropMargin};
 }
@@ -152,8 +153,8 @@ bool DropTextBox(AppState& app) {
     if (!moved) gs.band.old.left = kNoOutline;
     if (!moved && !resized) return false;
     const Rect& now = gs.band.now;
-    const bool back = IsInDescriptionArea(app, now) ||
-                      (resized && (now.width() < 3 || now.height() < 3));
+    const bool back =
+        IsInDescriptionArea(app, now) || (resized && (now.width() < 3 || now.height() < 3));
     app.input.DropTextBox(app, back);
     if (!back) {
         if (app.sys.window != nullptr && (resized || gs.MouseMoveCount > 2))
@@ -171,7 +172,7 @@ void DropNewSymbol(AppState& app, int x, int y) {
     v.bMoving = false;
     if (InGraphWidth(app, x)) {
         if (GetMoreSymMemory(app) != 1) {
-            ShowMessage(app, kAddSymbolMemoryMessage, kPlainMessage);
+            ShowMessage(app, kMsgNoMemoryToAddSymbol, kPlainMessage);
         } else {
             LockTaskData(app);
             const int added = app.input.AddNewSymbol(app, x, y);
@@ -281,7 +282,7 @@ void OnMouseMove(AppState& app, int x, int y) {
         if (app.sys.window != nullptr) app.sys.window->setTitle(SessionTitle(app));
     }
     if (v.bPasteLine) ResetCursor(app, CursorShape::Paste);  // 6
-    gs.New_Mousex = static_cast<std::int16_t>(x);             // 7
+    gs.New_Mousex = static_cast<std::int16_t>(x);            // 7
     GestureCursor(app, x, y);
     if (!v.tools.bToolConnClicked && !v.bAddSym) v.bConnect = false;  // 8
 
@@ -294,8 +295,7 @@ void OnMouseMove(AppState& app, int x, int y) {
 
     if (v.bLeftButtonDown && v.Select_Flag == sk::kSymbol) ++gs.MouseMoveCount;  // 10
     // 11.
-    if (v.bLeftButtonDown &&
-        (v.bAddSym || (SymbolSelected(v) && gs.MouseMoveCount > kArmMoves)))
+    if (v.bLeftButtonDown && (v.bAddSym || (SymbolSelected(v) && gs.MouseMoveCount > kArmMoves)))
         FollowDrag(app, y);
 }
 

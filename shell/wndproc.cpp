@@ -1,12 +1,14 @@
 // The press on the chart (left button down and double click), step by step: the first step
 // that applies ends the handling.
 #include "shell/wndproc.h"
+#include "resources/message_table.h"
 
 #include <array>
 
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/draw.h"
+#include "shell/feedback.h"
 #include "shell/hilite.h"
 #include "shell/hittest.h"
 #include "shell/lock.h"
@@ -15,7 +17,6 @@
 #include "shell/select.h"
 #include "shell/window_dc.h"
 #include "shell/window_pos.h"
-#include "shell/feedback.h"
 
 namespace korvane {
 
@@ -24,7 +25,6 @@ namespace {
 namespace sk = select_kind;
 using platform::CursorShape;
 
-constexpr int kPasteMemoryMessage = 80;
 constexpr int kMaxPasteLines = 2999;  // a paste needs room below the line limit
 constexpr int kTextMargin = 50;       // logical units left of a text column that still count
 constexpr int kSymbolTolerance = 150;
@@ -62,9 +62,7 @@ bool PressOnTextBox(AppState& app) {
 int TextColumnAt(const AppState& app, int x) {
     const PageGeometry& g = app.geometry;
     const ChartFormat& f = app.format;
-    auto inside = [&](int left, int right) {
-        return x > WinX(app, left) && x < WinX(app, right);
-    };
+    auto inside = [&](int left, int right) { return x > WinX(app, left) && x < WinX(app, right); };
     if (inside(g.COL1_LEFT, g.COL1_RT)) return 1;
     if (inside(g.OPTCOL1_LEFT, g.COL1_LEFT)) return 2;
     if (inside(g.OPTCOL2_LEFT, g.OPTCOL2_RT)) return 3;
@@ -116,7 +114,7 @@ void PressInPasteMode(AppState& app, const MouseInput& in) {
     app.view.bPasteLine = false;
     if (st.Num_Lines >= kMaxPasteLines) return;
     if (st.Num_Lines == st.Memory_Lines && GetMoreMemory(app) != 1) {
-        ShowMessage(app, kPasteMemoryMessage, kPlainMessage);
+        ShowMessage(app, kMsgNoMemoryToPasteLine, kPlainMessage);
         return;
     }
     st.bNeedSave = true;
@@ -227,7 +225,7 @@ void OnLeftButtonDown(AppState& app, const MouseInput& in) {
         return;
     }
     if (PressOnTitle(app, in.y, in.kind)) return;  // 11
-    if (in.y < WinY(app, g.MAJ_TOP)) {    // 12
+    if (in.y < WinY(app, g.MAJ_TOP)) {             // 12
         if (in.x < WinX(app, g.GRAPH_LEFT)) {
             SelPnum(app);
             return;

@@ -328,6 +328,11 @@ TEST(CsvBatchArguments, ProblemsAreOneLineEach) {
         {{"--import-csv", "in.csv", "--layout", "odd", "--output", "o.kv3"},
          false,
          "--layout odd: not a layout basic, opt1, opt12, expanded or project"},
+        // A value is never another option.
+        {{"--import-csv", "in.csv", "--layout", "basic", "--output", "--autoconnect"},
+         false,
+         "--output needs a chart file"},
+        {{"--export-csv", "--layout", "basic", "c.kv3"}, false, "--export-csv needs a CSV file"},
     };
     for (const ParseCase& c : cases) {
         const CsvBatchParse parse = ParseCsvBatchArguments(c.args);

@@ -6,6 +6,7 @@
 #include "click_fixture.h"
 
 #include "files/files.h"
+#include "resources/command_ids.h"
 #include "timescale/convert.h"
 #include "timescale/grafcalc.h"
 
@@ -197,14 +198,15 @@ TEST_F(GestureTest, TheKeysOfTheChartWindow) {
     EXPECT_TRUE(OnKeyDown(app, ChartKey::Insert, false));
     EXPECT_TRUE(View().bInsertKeyOn);
     OnMiddleButtonDown(app);
-    EXPECT_EQ(toolbox, (std::vector<int>{100, 200, 100}));
+    EXPECT_EQ(toolbox,
+              (std::vector<int>{kCmdToolboxNextMode, kCmdToolboxModeRow, kCmdToolboxNextMode}));
 
     OnKeyDown(app, ChartKey::Delete, false);  // nothing selected: nothing to delete
     EXPECT_TRUE(commands.empty());
     Click(SymX(2, 0), LineY(2));
     OnKeyDown(app, ChartKey::Delete, false);
     OnKeyDown(app, ChartKey::Delete, true);
-    EXPECT_EQ(commands, (std::vector<int>{8112, 201}));
+    EXPECT_EQ(commands, (std::vector<int>{kCmdDelete, kCmdCut}));
     EXPECT_FALSE(OnKeyDown(app, ChartKey::Other, false));
 }
 

@@ -9,9 +9,9 @@ namespace {
 class HitTest : public ClickTest {
   protected:
     HitTest() {
-        AddSymbol(1, Day(3, 2));  // slot 0
-        AddSymbol(1, Day(3, 2));  // slot 1, the same date
-        AddSymbol(1, Day(6, 1));  // slot 2
+        AddSymbol(1, Day(3, 2));          // slot 0
+        AddSymbol(1, Day(3, 2));          // slot 1, the same date
+        AddSymbol(1, Day(6, 1));          // slot 2
         AddSymbol(3, Day(12, 31, 2025));  // before the start
         AddSymbol(5, Day(9, 1));
         Show();
@@ -81,8 +81,8 @@ TEST_F(HitTest, ToleranceFollowsZoomAndToolMode) {
         int zoom;
         int mode;
         int logical;  // -1: the caller's
-    } cases[] = {{0, 0, 150},   {50, 0, 150}, {75, 0, 150}, {100, 0, 50},  {200, 0, 25},
-                 {400, 0, 25},  {150, 0, -1}, {200, 1, 300}, {50, 1, 300}};
+    } cases[] = {{0, 0, 150},  {50, 0, 150}, {75, 0, 150},  {100, 0, 50}, {200, 0, 25},
+                 {400, 0, 25}, {150, 0, -1}, {200, 1, 300}, {50, 1, 300}};
     for (const Case& c : cases) {
         app.view.Mag_Factor = static_cast<std::int16_t>(c.zoom);
         app.view.tools.Selected_Tool_Mode = static_cast<std::int16_t>(c.mode);

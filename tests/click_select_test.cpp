@@ -65,7 +65,8 @@ TEST_F(SelectTest, EachAreaSelectsItsKind) {
     const int graphX = MidX(g.GRAPH_LEFT, g.GRAPH_RT);
     const int labelY = (g.Titl3_Ypos + WY(g.MAJ_TOP)) / 2;
     auto topRow = [&](int i) {
-        return i == 0 ? MidY(g.MAJ_TOP, g.TopGridPos[0]) : MidY(g.TopGridPos[i - 1], g.TopGridPos[i]);
+        return i == 0 ? MidY(g.MAJ_TOP, g.TopGridPos[0])
+                      : MidY(g.TopGridPos[i - 1], g.TopGridPos[i]);
     };
     auto bottomRow = [&](int i) {
         return i == 0 ? MidY(g.GRAPH_BOT, g.BotGridPos[0])
@@ -102,10 +103,9 @@ TEST_F(SelectTest, EachAreaSelectsItsKind) {
          -1},
         {"optional heading 1", MidX(g.OPTCOL1_LEFT, g.OPTCOL1_RT), WY(g.THRD_BOT) - 2, 0, 13, -1,
          -1},
-        {"optional heading 2", MidX(g.OPTCOL2_LEFT, g.CHART_RT), WY(g.THRD_BOT) - 2, 0, 14, -1,
-         -1},
-        {"a text box in select mode", (box.left + box.right) / 2, (box.top + box.bottom) / 2, 1,
-         30, -1, -1},
+        {"optional heading 2", MidX(g.OPTCOL2_LEFT, g.CHART_RT), WY(g.THRD_BOT) - 2, 0, 14, -1, -1},
+        {"a text box in select mode", (box.left + box.right) / 2, (box.top + box.bottom) / 2, 1, 30,
+         -1, -1},
         {"an empty part of a line", EmptyScheduleX(), LineY(5), 0, -1, 5, -1},
     };
     for (const Case& c : cases) {
@@ -208,11 +208,11 @@ TEST_F(SelectTest, ShiftBuildsTheLineListOnceEachAndAPlainPressStartsAgain) {
     Click(x, LineY(3), true);
     Click(x, LineY(1), true);  // already listed
     ASSERT_EQ(View().NumSelectedLines, 1);
-    EXPECT_EQ(View().sel.SelectedLines[0], 1);
-    EXPECT_EQ(View().sel.SelectedLines[1], 3);
+    EXPECT_EQ(View().SelectedLines[0], 1);
+    EXPECT_EQ(View().SelectedLines[1], 3);
     Click(x, LineY(5));
     EXPECT_EQ(View().NumSelectedLines, 0);
-    EXPECT_EQ(View().sel.SelectedLines[0], 5);
+    EXPECT_EQ(View().SelectedLines[0], 5);
 }
 
 TEST_F(SelectTest, TheListsStopAtFortyLinesAndFiftySymbols) {
@@ -229,7 +229,7 @@ TEST_F(SelectTest, TheListsStopAtFortyLinesAndFiftySymbols) {
     const int x = MidX(app.geometry.COL1_LEFT, app.geometry.COL1_RT);
     for (int line = 0; line <= 40; ++line) Click(x, LineY(line), line > 0);
     EXPECT_EQ(View().NumSelectedLines, kMaxSelectedLines - 1);
-    EXPECT_EQ(View().sel.SelectedLines[kMaxSelectedLines - 1], 39);  // the 41st is not listed
+    EXPECT_EQ(View().SelectedLines[kMaxSelectedLines - 1], 39);  // the 41st is not listed
 
     int clicks = 0;
     for (int line = 0; line <= 6 && clicks < 51; ++line)

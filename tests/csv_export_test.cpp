@@ -13,6 +13,9 @@
 namespace korvane::testing {
 namespace {
 
+using platform::ByteSink;
+using platform::SinkWrapper;
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <memory>
 
-#include "files/atomic_write.h"
+#include "platform/atomic_write.h"
 
 namespace korvane::files_test {
+
+using platform::ByteSink;
+using platform::SinkWrapper;
 
 class FailingSink : public ByteSink {
   public:

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "files/atomic_write.h"
 #include "files/wrfile.h"
 #include "files/wrtemp.h"
 #include "files_failing_sink.h"
 #include "files_sample_chart.h"
+#include "platform/atomic_write.h"
 #include "resources/message_table.h"
 
 namespace korvane {
@@ -21,6 +21,8 @@ using files_test::ReadBytes;
 using files_test::ScratchDir;
 using files_test::Session;
 using files_test::ToBytes;
+using platform::AtomicFile;
+using platform::WriteFileAtomically;
 
 mode_t ModeOf(const std::string& path) {
     struct stat st {};

@@ -14,6 +14,9 @@
 namespace korvane::metaclip_test {
 namespace {
 
+using platform::ByteSink;
+using platform::SinkWrapper;
+
 namespace id = csv_dialog;
 namespace wmf = platform::wmf;
 using testing::Word16;

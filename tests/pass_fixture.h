@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,31 @@ class PassTest : public ::testing::Test {
         UnlockTaskData(app);
     }
 
+    // Appends an item with its text laid out in the given lines (joined by CR LF) in a box of
+    // logical corners (left, top) - (right, bottom); returns its number.
+    int AddItem(const std::vector<std::string>& lines, int left, int top, int right, int bottom) {
+        ChartStores& st = app.stores;
+        TextRec rec;
+        std::strcpy(rec.Face_Name.data(), "Roman");
+        rec.Font_Size = 12;
+        rec.Box_Left = static_cast<std::int16_t>(left);
+        rec.Box_Top = static_cast<std::int16_t>(top);
+        rec.Box_Right = static_cast<std::int16_t>(right);
+        rec.Box_Bottom = static_cast<std::int16_t>(bottom);
+        std::string text;
+        rec.Last_TextLine = static_cast<std::int16_t>(lines.size() - 1);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (k > 0) text += "\r\n";
+            text += lines[k];
+            rec.LineLens[k] = static_cast<std::int16_t>(lines[k].size() - 1);
+        }
+        rec.Char_Pos = static_cast<std::int16_t>(st.CharData.size());
+        rec.Char_Len = static_cast<std::int16_t>(text.size());
+        st.CharData.insert(st.CharData.end(), text.begin(), text.end());
+        st.TextData.push_back(rec);
+        st.nWindows = static_cast<std::int16_t>(st.TextData.size() - 1);
+        return st.nWindows;
+    }
     int X(int logical) const { return getx(app, logical); }
     int Y(int logical) const { return gety(app, logical); }
 

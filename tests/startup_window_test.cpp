@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/test_platform.h"
@@ -61,6 +62,14 @@ TEST_F(Startup, ProgramSettingsFromTheSettingsFile) {
     EXPECT_EQ(app.env.CurPrinter, "HP LaserJet III");
     EXPECT_EQ(app.env.CurDriver, "HPPCL");
     EXPECT_EQ(app.env.CurPort, "LPT1:");
+}
+
+TEST_F(Startup, OnlyAZeroStampsSettingTurnsTheDrawingStampsOff) {
+    for (const auto& [value, on] : {std::pair{"", true}, {"1", true}, {"0", false}}) {
+        setting("Korvane", "stamps", value);
+        ReadProgramEnv(app, defaults);
+        EXPECT_EQ(app.env.bStamps, on) << "'" << value << "'";
+    }
 }
 
 TEST_F(Startup, AbsentProgramSettingsTakeTheCallersDefaults) {

@@ -3,6 +3,7 @@
 // every placement.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "drawing/makefnts.h"
@@ -203,6 +204,56 @@ TEST_F(SymbolLabelsTest, TheLabelColoursFollowTheMode) {
     ASSERT_EQ(rc.texts().size(), 1u);
     EXPECT_EQ(rc.texts()[0].color, kBlack);
     EXPECT_EQ(rc.texts()[0].bkColor, kWhite);
+}
+
+// The highlight and any rule about neighbouring labels read the placement PlotSym draws from,
+// without drawing and without changing the output's font.
+TEST_F(SymbolLabelsTest, TheLabelsAreAValueThatPlotSymDraws) {
+    ASSERT_EQ(PutSymText(app, SymbolAt(app.stores, 2, slot), "Review"), 1);
+    SymIn(2, slot).Text_Just = kLabelLeft;
+    const platform::Font before = rc.font();
+    const std::optional<SymbolLabels> labels = SymbolLabelsAt(app, 2, slot);
+    ASSERT_TRUE(labels && labels->date && labels->text);
+    EXPECT_EQ(rc.font(), before);
+    EXPECT_TRUE(rc.texts().empty());
+
+    for (int mode : {kPlotSymNormal, kPlotSymHighlight}) {
+        Plot(mode);
+        ASSERT_EQ(rc.texts().size(), 2u);
+        EXPECT_EQ(rc.texts()[0].text, labels->date->text);
+        EXPECT_EQ(rc.texts()[0].pos, (Point{labels->date->left, labels->date->top}));
+        EXPECT_EQ(rc.texts()[1].text, labels->text->text);
+        EXPECT_EQ(rc.texts()[1].pos, (Point{labels->text->left, labels->text->top}));
+        EXPECT_EQ(labels->text->left + labels->text->width, SymbolX() - 100);
+    }
+
+    SymIn(2, slot).Date_Disp = kLabelHidden;
+    const std::optional<SymbolLabels> textOnly = SymbolLabelsAt(app, 2, slot);
+    ASSERT_TRUE(textOnly);
+    EXPECT_FALSE(textOnly->date);
+    EXPECT_EQ(textOnly->text, labels->text);
+    EXPECT_FALSE(SymbolLabelsAt(app, 2, slot + 1));  // an empty slot
+}
+
+TEST(SeparateSymbolLabels, ADateAndTextSharingAPlacementAboveOrBesideAreParted) {
+    struct Case {
+        int date, text, dateAfter, textAfter;
+    };
+    const Case cases[] = {
+        {kLabelAbove, kLabelAbove, kLabelMiddle, kLabelAbove},
+        {kLabelMiddle, kLabelMiddle, kLabelMiddle, kLabelAbove},
+        {kLabelBelow, kLabelBelow, kLabelBelow, kLabelBelow},
+        {kLabelHidden, kLabelHidden, kLabelHidden, kLabelHidden},
+        {kLabelAbove, kLabelBelow, kLabelAbove, kLabelBelow},
+    };
+    for (const Case& c : cases) {
+        ChartFormat format;
+        format.DefaultSymDate_Disp = static_cast<std::int16_t>(c.date);
+        format.DefaultSymText_Disp = static_cast<std::int16_t>(c.text);
+        SeparateSymbolLabels(format);
+        EXPECT_EQ(format.DefaultSymDate_Disp, c.dateAfter) << c.date << "/" << c.text;
+        EXPECT_EQ(format.DefaultSymText_Disp, c.textAfter) << c.date << "/" << c.text;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/menus.h"
+#include "resources/command_ids.h"
 #include "resources/title_dialogs.h"
 #include "timescale/titl.h"
 #include "timescale/titlframe.h"
@@ -285,19 +286,18 @@ TEST_F(FreeTextDialogTest, ALockTheCallerHoldsStays) {
 
 TEST_F(TitleDialogsTest, PageNumbersSwitchFlipsTheFlagAndItsCheckMark) {
     platform::MenuModel menu{platform::MenuTemplate{
-        "MainMenu",
-        {platform::MenuItem{0, "Setup", false, {{kPageNumbersCommand, "Page &Numbers"}}}}}};
-    menu.checkItem(kPageNumbersCommand, true);
+        "MainMenu", {platform::MenuItem{0, "Setup", false, {{kCmdPageNumbers, "Page &Numbers"}}}}}};
+    menu.checkItem(kCmdPageNumbers, true);
     tp.services.menu = &menu;
     TogglePageNumbers(app);
     EXPECT_EQ(app.format.bPageNo, 0);
-    EXPECT_FALSE(menu.isChecked(kPageNumbersCommand));
+    EXPECT_FALSE(menu.isChecked(kCmdPageNumbers));
     EXPECT_TRUE(app.stores.bNeedSave);
     EXPECT_TRUE(app.files.bNeedSaveTemplate);
     EXPECT_TRUE(Redrawn());
     TogglePageNumbers(app);
     EXPECT_EQ(app.format.bPageNo, 1);
-    EXPECT_TRUE(menu.isChecked(kPageNumbersCommand));
+    EXPECT_TRUE(menu.isChecked(kCmdPageNumbers));
 }
 
 }  // namespace

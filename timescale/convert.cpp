@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text.h"
 #include "timescale/date.h"
 
 namespace korvane {
@@ -14,9 +15,7 @@ namespace {
 constexpr std::size_t kDateTextChars = 10;
 constexpr std::size_t kNone = std::string_view::npos;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using platform::IsDigit;
 
 // A number read from text is held at the 16-bit maximum rather than wrapped, so that a huge
 // number can never come back as a valid month, day or year.

@@ -8,6 +8,7 @@
 #include "drawing/graphst.h"
 #include "drawing/makeobjs.h"
 #include "drawing/text_heights.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/okmessag.h"
 #include "timescale/getxy.h"
@@ -17,8 +18,6 @@ namespace korvane {
 
 namespace {
 
-// "Some date headings might not show. (Please Reduce the text size)"
-constexpr int kMsgHeadingsDoNotFit = 95;
 constexpr int kPageBottom = 10000;  // logical y of the paper's bottom edge
 constexpr std::int32_t kMinSpanForShortUnits = 2;
 
@@ -220,7 +219,7 @@ void DoGrid(AppState& app, platform::DrawingContext& dc, int refreshingLine) {
         DrawRows(app, dc, false, shown);
         HorizontalLine(app, dc, g.GRAPH_BOT);
     }
-    if (fullPass && HeadingsDoNotFit(app)) ShowOnce(app, &shown, kMsgHeadingsDoNotFit);
+    if (fullPass && HeadingsDoNotFit(app)) ShowOnce(app, &shown, kMsgHeadingsMightNotShow);
 }
 
 void HiliteDL(AppState& app, platform::DrawingContext* dc, int row, bool select) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "timescale/date.h"
 #include "timescale/getxy.h"
@@ -13,7 +14,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgTooManyDays = 39;  // "Too many days in schedule to show daily time headings."
 constexpr int kMaxDayCells = 398;
 constexpr int kMaxDayFrequency = 28;
 constexpr int kFirstWeekdayYear = 1900;

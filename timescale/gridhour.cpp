@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "timescale/grid.h"
 #include "timescale/gridcell.h"
@@ -12,7 +13,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgTooManyHours = 40;  // "Too many hours in schedule to show hourly headings."
 constexpr int kMaxHourCells = 200;
 constexpr int kMaxHourFrequency = 48;
 constexpr int kHoursPerDay = 24;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "timescale/grid.h"
 #include "timescale/gridcell.h"
@@ -11,7 +12,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgTooManyMonths = 41;  // "Max 200 months in month headings"
 constexpr int kMaxMonthCells = 198;
 constexpr int kMaxMonthFrequency = 12;
 constexpr int kFullNameChars = 10;
@@ -79,7 +79,7 @@ GridRow DoGridMon(AppState& app, const GridRequest& req) {
         std::int64_t{end.year - start.year} * 12 + end.month - start.month + 1;
     const std::int64_t counted = months / f;
     if (counted > kMaxMonthCells) {
-        if (!req.grid) row.message = kMsgTooManyMonths;
+        if (!req.grid) row.message = kMsgMaxMonths;
         return row;
     }
     // A span shorter than one cell of f months is still one cell.

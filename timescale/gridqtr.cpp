@@ -16,10 +16,8 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgTooManyQuarters = 42;  // "Max # of quarters is 200"
 constexpr int kMaxQuarterCells = 198;
 constexpr int kMaxQuarterFrequency = 20;
-constexpr int kFirstNumeralMessage = 12;  // "  I " to " IV " are entries 12 to 15
 constexpr std::array<const char*, 4> kQuarterWords = {"First", "Second", "Third", "Fourth"};
 
 int FiscalStartIndex(int fyStartMon) {
@@ -52,7 +50,7 @@ std::string QuarterLabel(int format, int quarter, int year, std::int64_t running
         case 7:
             return RunningNumber(running);
         default:
-            return FirstCharacters(std::string(MessageText(kFirstNumeralMessage + quarter - 1)), 4);
+            return FirstCharacters(std::string(MessageText(kMsgQuarterI + quarter - 1)), 4);
     }
 }
 
@@ -76,7 +74,7 @@ GridRow DoGridQtr(AppState& app, const GridRequest& req) {
     const int counted =
         (end.year - start.year + 1) * 4 - (start.month - 1) / 3 - (12 - end.month) / 3;
     if (counted > kMaxQuarterCells) {
-        if (!req.grid) row.message = kMsgTooManyQuarters;
+        if (!req.grid) row.message = kMsgMaxQuarters;
         return row;
     }
     const int cells = std::max(1, counted);

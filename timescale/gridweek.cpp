@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "timescale/date.h"
 #include "timescale/gridcell.h"
@@ -11,7 +12,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgTooManyWeeks = 43;  // "Not enough space to show weekly headings. (Change ...)"
 constexpr int kMaxWeekCells = 198;
 constexpr int kMaxWeekFrequency = 52;
 constexpr int kWeeksPerYear = 52;
@@ -79,7 +79,7 @@ GridRow DoGridWeekDay(AppState& app, const GridRequest& req) {
 
     GridRow row;
     if (cells > kMaxWeekCells) {
-        if (!req.grid) row.message = kMsgTooManyWeeks;
+        if (!req.grid) row.message = kMsgNoRoomForWeeks;
         return row;
     }
     std::vector<std::int32_t> bounds{scale.left};

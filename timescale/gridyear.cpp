@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "timescale/gridcell.h"
 
@@ -10,7 +11,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kMsgTooManyYears = 44;  // "Max # of years is 200"
 constexpr int kMaxYearCells = 199;
 constexpr int kMaxYearFrequency = 100;
 constexpr int kOldFiscalOffset = 50;
@@ -79,7 +79,7 @@ GridRow DoGridYear(AppState& app, const GridRequest& req) {
 
     GridRow row;
     const int counted = (cal.EndDate.year - start.year + 2) / f;
-    if (!req.grid && counted > kMaxYearCells) row.message = kMsgTooManyYears;
+    if (!req.grid && counted > kMaxYearCells) row.message = kMsgMaxYears;
 
     // The first cell ends a whole f years after a start on the year's first month, else at the
     // next beginning of a year; then every f years. The boundaries stop at the end of the

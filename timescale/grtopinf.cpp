@@ -269,8 +269,7 @@ void HiliteTitl(AppState& app, platform::DrawingContext* dc, int line, int mode)
     if (dc == nullptr || line < 1 || line > 3) return;
     const TitleLine title = TitleOf(app, line);
     if (title.text.empty()) return;
-    HiliteLabel(app, *dc, mode, title.face, title.style, title.size, title.underline,
-                title.colour);
+    HiliteLabel(app, *dc, mode, title.face, title.style, title.size, title.underline, title.colour);
     // Over the line as PutTitle drew it, so that the highlight covers it exactly.
     const platform::Size size = dc->textExtent(title.text);
     const int alignment = TitleAlignment(app);

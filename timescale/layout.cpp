@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
 #include "resources/layout_dialogs.h"
+#include "resources/message_table.h"
 #include "shell/memory.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
@@ -26,12 +28,6 @@ constexpr int kDefaultLinesPerPage = 7;
 constexpr int kMinLinesPerPage = 2;
 constexpr double kMinPaper = 1.0;
 constexpr double kMaxPaper = 300.0;
-
-// Messages of the message table.
-constexpr int kMsgColumnsTooWide = 70;  // "Reduce column widths / not enough room for schedule"
-constexpr int kMsgChartTooLarge = 87;   // "Chart size must be less than paper size"
-constexpr int kMsgLegendTooHigh = 88;   // "Legend must be less than half the chart height"
-constexpr int kMsgBadPage = 66;         // "Page numbering problem"
 
 std::string_view FirstCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, std::min(count, text.size()));
@@ -67,18 +63,11 @@ double ParseDecimal(std::string_view text) {
 // A whole number: optional blanks, an optional sign, digits, optional blanks; anything else is
 // not a number and reads as 0.
 int ParseInteger(std::string_view text) {
-    std::size_t i = 0;
+    const platform::SignedDigits d = platform::ReadSignedDigits(text, platform::IsSpace, INT_MAX);
+    std::size_t i = d.end;
     while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    const std::size_t digitsStart = i;
-    int value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = value * 10 + (text[i] - '0');
-    const std::size_t digitsEnd = i;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (digitsEnd == digitsStart || i != text.size()) return 0;
-    return negative ? -value : value;
+    if (!d.any() || i != text.size()) return 0;
+    return static_cast<int>(d.signedValue());
 }
 
 double UnitFactor(const AppState& app) {
@@ -153,9 +142,9 @@ bool LAYOUT::checksPass() {
         static_cast<double>(f.OptCol1_Width) + f.Col1_Width + static_cast<double>(f.OptCol2_Width);
     int failed = 0;
     if (columns > 0.75 * f.Chart_Horz) {
-        failed = kMsgColumnsTooWide;
+        failed = kMsgReduceColumnWidths;
     } else if (f.Chart_Horz > f.xuser_inch || f.Chart_Vert > f.yuser_inch) {
-        failed = kMsgChartTooLarge;
+        failed = kMsgChartLargerThanPaper;
     } else if (f.Legend_Ht > 0.5 * f.Chart_Vert) {
         failed = kMsgLegendTooHigh;
     }
@@ -202,7 +191,7 @@ bool GOTOPAGE::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
         app_.view.CUR_PAGE = static_cast<std::int16_t>(page);
         dlg.endDialog(1);
     } else {
-        ShowMessage(app_, kMsgBadPage, kPlainMessage);
+        ShowMessage(app_, kMsgPageNumberingProblem, kPlainMessage);
     }
     return true;
 }

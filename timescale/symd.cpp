@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "shell/app_state.h"
 #include "timescale/getxy.h"
@@ -105,6 +106,35 @@ std::int32_t SymLabelLeft(const AppState& app, int just, std::int32_t symbolX, i
             return Trunc32(symbolX + gap);
         default:
             return symbolX - w / 2;
+    }
+}
+
+namespace {
+
+std::optional<SymbolLabel> PlaceLabel(const AppState& app, std::string& text, int width, int disp,
+                                      int just, const SymbolLabelInput& input) {
+    if (text.empty() || disp == kLabelHidden) return std::nullopt;
+    return SymbolLabel{std::move(text), SymLabelLeft(app, just, input.symbolX, width),
+                       SymLabelTop(app, disp, input.lineMid, input.height), width, input.height};
+}
+
+}  // namespace
+
+SymbolLabels PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes,
+                            SymbolLabelInput input) {
+    SymbolLabels labels;
+    labels.date =
+        PlaceLabel(app, input.date, input.dateWidth, codes.Date_Disp, codes.Date_Just, input);
+    labels.text =
+        PlaceLabel(app, input.text, input.textWidth, codes.Text_Disp, codes.Text_Just, input);
+    return labels;
+}
+
+void SeparateSymbolLabels(ChartFormat& format) {
+    if (format.DefaultSymDate_Disp == format.DefaultSymText_Disp &&
+        format.DefaultSymDate_Disp < kLabelBelow) {
+        format.DefaultSymDate_Disp = kLabelMiddle;
+        format.DefaultSymText_Disp = kLabelAbove;
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The labels beside a chart symbol: which placement codes a symbol's date and text use (its
-// own codes, or the chart defaults where it has none), the date's display form, and where a
-// label of a given size stands around the symbol.
+// own codes, or the chart defaults where it has none), the date's display form, and where each
+// label stands around the symbol, computed as a value before anything is drawn (the drawing
+// pass and the highlight draw from the same values), and the pass's rule that keeps the date
+// and the text from sharing one placement.
 //
 // Placement codes: vertical 0 above, 1 middle (beside), 2 below, 3 hidden; horizontal 0 left
 // (ending left of the symbol), 1 centred, 2 right (starting right of it).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "shell/chart_format.h"
@@ -59,5 +62,45 @@ std::int32_t SymLabelTop(const AppState& app, int disp, std::int32_t lineMid, in
 
 // Left edge of a label of width w for a horizontal code, around the symbol's device x.
 std::int32_t SymLabelLeft(const AppState& app, int just, std::int32_t symbolX, int w);
+
+// One label as it is drawn: its text with its top-left corner (device units) and its
+// measured width; every label of a symbol has the height of "AAAA" in the symbol's font.
+struct SymbolLabel {
+    std::string text;
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const SymbolLabel&, const SymbolLabel&) = default;
+};
+
+// The date and text labels of one symbol; a label that is empty or hidden is absent.
+struct SymbolLabels {
+    std::optional<SymbolLabel> date;
+    std::optional<SymbolLabel> text;
+    friend bool operator==(const SymbolLabels&, const SymbolLabels&) = default;
+};
+
+// What placing a symbol's labels needs to know of them: the texts with their measured widths
+// and the label height, and where the symbol stands (its row lineMid and its x, device units).
+struct SymbolLabelInput {
+    std::string date;
+    int dateWidth = 0;
+    std::string text;
+    int textWidth = 0;
+    int height = 0;
+    std::int32_t lineMid = 0;
+    std::int32_t symbolX = 0;
+};
+
+// Where the labels stand for the codes: each at SymLabelTop and SymLabelLeft of its own
+// placement and justification.
+SymbolLabels PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes,
+                            SymbolLabelInput input);
+
+// Symbol date and text may not share the same default placement above or beside the symbol:
+// the date then stands beside it and the text above. Every drawing pass applies it to the
+// format before it draws.
+void SeparateSymbolLabels(ChartFormat& format);
 
 }  // namespace korvane

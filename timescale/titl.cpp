@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "resources/command_ids.h"
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
 
@@ -130,7 +131,7 @@ void TogglePageNumbers(AppState& app) {
     ChartFormat& f = app.format;
     app.stores.bNeedSave = true;
     f.bPageNo = f.bPageNo != 0 ? 0 : 1;
-    if (app.sys.menu != nullptr) app.sys.menu->checkItem(kPageNumbersCommand, f.bPageNo != 0);
+    if (app.sys.menu != nullptr) app.sys.menu->checkItem(kCmdPageNumbers, f.bPageNo != 0);
     app.files.bNeedSaveTemplate = true;
     RedrawWholeWindow(app);
 }

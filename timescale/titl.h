@@ -11,9 +11,6 @@ namespace korvane {
 
 struct AppState;
 
-// Menu command of the Page Numbers switch; its check mark shows bPageNo.
-inline constexpr int kPageNumbersCommand = 610;
-
 // The procedure of "TITLSCREEN". A Titl_Just outside 0-2 is shown, and stored, as 0 (Left).
 // The justification buttons set Titl_Just at once, and Cancel keeps it. OK marks the chart
 // and its format changed, stores the three fields (at most 99 characters each) and ends with

@@ -6,76 +6,24 @@
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/lock.h"
+#include "timescale/sample_lists.h"
 #include "timescale/titl.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kItemInset = 4;  // pixels an owner-drawn sample keeps from its item's edges
 constexpr int kThicknesses = 4;
-
-// Entries 0 to count - 1, each carrying its number, and the selection of `value` (none when
-// it is not one of them).
-void FillNumberList(platform::DialogContext& dlg, int id, int count, int value) {
-    dlg.resetContent(id);
-    for (int v = 0; v < count; ++v) {
-        const int index = dlg.addString(id, std::to_string(v));
-        dlg.setItemData(id, index, v);
-    }
-    dlg.setCurSel(id, (value >= 0 && value < count) ? value : -1);
-}
-
-// The number of the selected entry, or -1 without a selection.
-long SelectedNumber(const platform::DialogContext& dlg, int id) {
-    const int index = dlg.curSel(id);
-    return index >= 0 ? dlg.itemData(id, index) : -1;
-}
-
-// Holds the text store locked while a record is read or written, leaving a lock the caller
-// holds in place.
-class TextStoreLock {
-  public:
-    explicit TextStoreLock(AppState& app) : app_(app), wasLocked_(app.stores.bTextDataLocked) {
-        LockTextData(app_);
-    }
-    ~TextStoreLock() {
-        if (!wasLocked_) UnlockTextData(app_);
-    }
-    TextStoreLock(const TextStoreLock&) = delete;
-    TextStoreLock& operator=(const TextStoreLock&) = delete;
-
-  private:
-    AppState& app_;
-    bool wasLocked_;
-};
 
 void DrawListItem(const AppState& app, platform::DialogContext& dlg,
                   const platform::OwnerDrawItem& item, platform::DrawingContext& dc,
                   bool thickness) {
-    if (item.index < 0 || item.index >= dlg.itemCount(item.controlId)) return;
+    if (!ListItemExists(dlg, item)) return;
     DrawSampleItem(app, dc, item.rect, dlg.itemData(item.controlId, item.index), thickness,
-                   kItemInset);
+                   kSampleInset);
 }
 
 }  // namespace
-
-void DrawSampleItem(const AppState& app, platform::DrawingContext& dc, platform::Rect rect,
-                    long value, bool thickness, int inset) {
-    if (value == -1) return;
-    const platform::Rect r{rect.left + inset, rect.top + inset, rect.right - inset,
-                           rect.bottom - inset};
-    if (thickness) {
-        const int width = static_cast<int>(value) + 1;
-        const int middle = (r.top + r.bottom) / 2;
-        dc.selectPen(platform::Pen{platform::PenStyle::Solid, width, platform::kBlack});
-        dc.moveTo(platform::Point{r.left, middle});
-        dc.lineTo(platform::Point{r.right, middle});
-        return;
-    }
-    const int colour = ValidColorIndex(static_cast<int>(value)) ? static_cast<int>(value) : 0;
-    dc.fillRect(r, platform::Brush{platform::BrushStyle::Solid, PaletteColor(app.format, colour)});
-}
 
 bool FRAME::onInit(platform::DialogContext& dlg) {
     using namespace frame_dialog;

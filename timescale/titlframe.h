@@ -6,17 +6,11 @@
 #include <cstdint>
 
 #include "platform/dialogs.h"
+#include "timescale/sample_lists.h"
 
 namespace korvane {
 
 struct AppState;
-
-// Paints one owner-drawn item of a colour list (a swatch of palette colour `value`, an index
-// outside 0-13 as white) or of a thickness list (`thickness`: a black line `value` + 1 wide
-// across the middle), inside the item's rectangle shrunk by `inset` on every side. An item
-// without a number (-1) is not painted.
-void DrawSampleItem(const AppState& app, platform::DrawingContext& dc, platform::Rect rect,
-                    long value, bool thickness, int inset);
 
 // The procedure of "FRAME". On opening an invalid Background_Color becomes white and an
 // invalid Frame_Color black; a Frame_Thickness outside 0-3 shows no entry. The corner buttons

@@ -89,7 +89,10 @@ bool SameFont(const Font& a, const Font& b) {
 }  // namespace
 
 QPainterContext::QPainterContext(QPainter& painter, DeviceCaps caps)
-    : painter_(painter), caps_(caps) {
+    : painter_(painter),
+      caps_(caps),
+      stampsEnabled_(StampsAllowed()),
+      preparedGlyphs_(StampsAllowed()) {
     if (!ready()) return;
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -187,6 +190,7 @@ QImage* QPainterContext::stampImage(bool forText) const {
     if (image_ == nullptr || !stampsEnabled_ || !clipKnown_) return nullptr;
     if (!forText && hasRasterOps_ && rop_ != RasterOp::CopyPen) return nullptr;
     if (!untransformed()) return nullptr;
+    if (!forText && !ShapeStampsMatchQt()) return nullptr;
     // Written behind the painter's back, the image must be the one it paints on.
     if (!image_->isDetached() || image_->constBits() != bits_) return nullptr;
     return image_;
@@ -519,7 +523,7 @@ bool QPainterContext::stampText(QPoint baselineStart, PreparedText& text) {
 // must go through drawText instead: not shaped ahead, a device other than the raster engine,
 // or a painter that transforms.
 bool QPainterContext::drawPreparedText(QPoint baselineStart, const PreparedText& text) {
-    if (!text.shaped || !rasterEngine_ || !untransformed()) return false;
+    if (!text.shaped || !preparedGlyphs_ || !rasterEngine_ || !untransformed()) return false;
     painter_.setPen(ToQColor(textColor_));
     for (const QGlyphRun& run : text.runs) painter_.drawGlyphRun(baselineStart, run);
     return true;

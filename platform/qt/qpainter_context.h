@@ -65,9 +65,13 @@ class QPainterContext : public DrawingContext {
     void setWindowOrigin(Point origin) override { origin_ = origin; }
     Point windowOrigin() const override { return origin_; }
 
-    // Stamping (qt_raster_stamps.h) is on by default on RGB32 images; off, every primitive goes
-    // through QPainter. The pixels are the same either way.
+    // Stamping (qt_raster_stamps.h) is on by default on RGB32 images (unless StampsAllowed()
+    // is false); off, every primitive goes through QPainter. The pixels are the same either way.
     void setStampsEnabled(bool enabled) { stampsEnabled_ = enabled; }
+    bool stampsEnabled() const { return stampsEnabled_; }
+    // Whether texts made ready ahead are drawn from their shaped glyphs (the default unless
+    // StampsAllowed() is false) rather than through QPainter::drawText.
+    bool preparedGlyphsEnabled() const { return preparedGlyphs_; }
 
     void moveTo(Point p) override { current_ = p; }
     void lineTo(Point p) override;
@@ -146,6 +150,7 @@ class QPainterContext : public DrawingContext {
     uchar* bits_ = nullptr;      // its pixels, as the painter paints them
     qsizetype bytesPerLine_ = 0;
     bool stampsEnabled_ = true;
+    bool preparedGlyphs_ = true;
     std::optional<QRect> clip_;             // the clip set through setClipRect (device units)
     bool clipKnown_ = true;                 // false while the painter keeps a clip of its caller
     QRect stampClip_;                       // the clip within the image (when image_ is set)
@@ -159,6 +164,19 @@ class QPainterContext : public DrawingContext {
     Point origin_;
     Point current_;
 };
+
+// The program's switch for the drawing shortcuts (the settings file's "Korvane" "stamps"):
+// false, contexts made from then on neither stamp texts and shapes nor draw texts from their
+// ready-shaped glyphs; every primitive goes through QPainter's own calls. On by default.
+void SetStampsAllowed(bool allowed);
+bool StampsAllowed();
+
+// Whether shape stamps give the pixels QPainter gives for the same shapes on this Qt: checked
+// once, the first time a shape would be stamped, by drawing a sample of the shapes a chart
+// draws (lines, outlines, fills, ellipses and polygons in thin and wide pens, at several
+// positions) both ways on a background of many colours. When they differ no shape is
+// stamped for the rest of the run. Texts have their own check for every stamp they make.
+bool ShapeStampsMatchQt();
 
 // A drawing context painting into image, at dpi pixels per inch (96 when dpi is not
 // positive). It owns its painter and ends it when destroyed; nullptr for a null image.

@@ -82,11 +82,6 @@ class PreparedFontCache {
     bool clearRegistered_ = false;
 };
 
-bool OnApplicationThread() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app != nullptr && QThread::currentThread() == app->thread();
-}
-
 }  // namespace
 
 PreparedFont::PreparedFont(const QFont& font, const QPaintDevice* device)

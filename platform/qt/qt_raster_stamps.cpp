@@ -30,11 +30,6 @@ constexpr std::size_t kMaxKeptShapes = 4096;
 // Room around a shape in its scratch image, so that Qt never has to cut it there.
 constexpr int kScratchMargin = 4;
 
-bool OnApplicationThread() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app != nullptr && QThread::currentThread() == app->thread();
-}
-
 QRgb Black() {
     return qRgb(0, 0, 0);
 }
@@ -336,6 +331,11 @@ bool AddCoverage(const QImage& scratch, QPoint origin, TextStamp& stamp) {
 }
 
 }  // namespace
+
+bool OnApplicationThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
 
 const ShapeStamp* LineStamp(Point from, Point to, const QPen& pen) {
     const int dx = to.x - from.x;

@@ -57,6 +57,10 @@ struct TextStamp {
     std::vector<GlyphCoverage> glyphs;
 };
 
+// Whether the caller runs on the application's thread: stamps, the kept shapes and the shared
+// prepared fonts are made and used there alone.
+bool OnApplicationThread();
+
 // The shapes are kept for the life of the program (their pixels do not depend on any font).
 // `pen` is the thin solid pen the outline is drawn with (its colour does not matter); null
 // when the shape has no outline. Each returns nullptr for a shape too large to keep.

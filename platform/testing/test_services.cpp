@@ -32,8 +32,7 @@ void TestMainWindow::releaseWindowDC(DrawingContext* dc) {
     if (dc == &windowDc && windowDcHeld > 0) --windowDcHeld;
 }
 
-void TestMainWindow::showDateWindow(Point at, const std::string& first,
-                                    const std::string& second) {
+void TestMainWindow::showDateWindow(Point at, const std::string& first, const std::string& second) {
     dateWindowShown = true;
     dateWindowAt = at;
     dateWindowFirst = first;

@@ -2,11 +2,15 @@
 // opened.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
+#include "files/batch_options.h"
+#include "files/render_formats.h"
 
 namespace korvane {
 namespace {
@@ -41,6 +45,30 @@ TEST(LaunchArguments, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseLaunchArguments({"--bogus", "--help"}).action, LaunchAction::PrintHelp);
     EXPECT_NE(UsageText("korvav3").find("korvav3 [CHART.kv3][,N]"), std::string::npos);
     EXPECT_NE(VersionText().find("3.0"), std::string::npos);
+}
+
+TEST(BatchOptionsTable, TheUsageAndTheReadmeShowEveryBatchOptionAsTheTableHasIt) {
+    std::ifstream in(std::string(KORVANE_SOURCE_DIR) + "/README.md");
+    const std::string readme{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(readme.empty());
+    EXPECT_NE(readme.find(BatchSynopsis("korvav3", "    ", "            ")), std::string::npos)
+        << BatchSynopsis("korvav3", "    ", "            ");
+    const std::string usage = UsageText("korvav3");
+    EXPECT_NE(usage.find(BatchSynopsis("korvav3", "       ", "           ")), std::string::npos);
+    for (const BatchCommandSpec& command : BatchCommands()) {
+        EXPECT_NE(usage.find("\n  " + std::string(command.helpLabel) + "  "), std::string::npos)
+            << command.option;
+        EXPECT_EQ(ParseLaunchArguments({std::string(command.option)}).action, LaunchAction::Batch);
+    }
+    // The help's words, whatever line they wrap onto.
+    std::string words;
+    for (const char c : usage)
+        if (!(c == ' ' || c == '\n') || (!words.empty() && words.back() != ' '))
+            words += (c == '\n') ? ' ' : c;
+    for (const RenderFormatRow& format : kRenderFormats) {
+        EXPECT_NE(readme.find("`" + std::string(format.extension) + "`"), std::string::npos);
+        EXPECT_NE(words.find(std::string(format.help)), std::string::npos) << format.help;
+    }
 }
 
 TEST(LaunchArguments, UnknownOptionIsReportedAndOpensNothing) {

@@ -93,9 +93,7 @@ class ClickWindowTest : public ::testing::Test {
         QApplication::sendEvent(client(), &event);
     }
     void Press(QPoint at) { Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton); }
-    void Release(QPoint at) {
-        Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    }
+    void Release(QPoint at) { Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); }
     void MoveHeld(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); }
     void Click(QPoint at) {
         Press(at);
@@ -158,8 +156,7 @@ TEST_F(ClickWindowTest, ClicksSelectAndHighlightAtEveryZoomAndScroll) {
         const platform::Rect box = app().view.sel.Sym_Sel;
         const int scrollY = ScrollY(app());
         const int boxTop = box.top - scrollY;
-        EXPECT_TRUE(IsDark(Image(), (box.left + box.right) / 2 - ScrollX(app()), boxTop))
-            << c.what;
+        EXPECT_TRUE(IsDark(Image(), (box.left + box.right) / 2 - ScrollX(app()), boxTop)) << c.what;
 
         const PageGeometry& g = app().geometry;
         Click({WX(g.GRAPH_LEFT + (g.GRAPH_RT - g.GRAPH_LEFT) / 10), LineY(5)});
@@ -184,7 +181,8 @@ TEST_F(ClickWindowTest, ADragShowsTheGuideLineAndTheDateWindowAndEscapeEndsIt) {
     MovingWindow* dates = window->movingWindow();
     ASSERT_TRUE(dates->isVisible());
     const WorkDate under = PointerToDate(app(), at);
-    EXPECT_TRUE(dates->secondLine().startsWith(QString::fromStdString(DateToString(under, app().intl))));
+    EXPECT_TRUE(
+        dates->secondLine().startsWith(QString::fromStdString(DateToString(under, app().intl))));
     EXPECT_EQ(dates->firstLine().toStdString(), MovingWindowText(app()).first);
 
     MoveHeld({at + 30, y});
@@ -207,8 +205,7 @@ TEST_F(ClickWindowTest, ADragShowsTheGuideLineAndTheDateWindowAndEscapeEndsIt) {
 TEST_F(ClickWindowTest, AnExposedPartShowsTheHighlightStill) {
     Click(OnDescription(2));
     const QPoint desc = OnDescription(2);
-    ASSERT_TRUE(IsDark(Image(), desc.x(), desc.y()) ||
-                IsDark(Image(), desc.x() + 3, desc.y()));
+    ASSERT_TRUE(IsDark(Image(), desc.x(), desc.y()) || IsDark(Image(), desc.x() + 3, desc.y()));
     // A repaint that nothing asked the chart for (a child window moved away) keeps it.
     client()->repaint();
     Settle();

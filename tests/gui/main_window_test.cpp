@@ -23,6 +23,7 @@
 #include "chart_edit.h"
 #include "chart_view.h"
 #include "main_window.h"
+#include "modal_watchdog.h"
 #include "moving_window.h"
 #include "platform/ini_file.h"
 #include "platform/testing/test_dialogs.h"
@@ -33,6 +34,7 @@
 namespace korvane {
 namespace {
 
+using gui_testing::VisitNextModal;
 using platform::IDCANCEL;
 using platform::IDNO;
 using platform::IDYES;
@@ -51,25 +53,6 @@ bool WaitFor(const std::function<bool()>& done) {
     while (!done() && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
-}
-
-// Hands the next modal dialog to `visit` once it is on screen, and closes it
-// afterwards if the visit left it open, so that a test never hangs in a modal
-// loop.
-void VisitNextModal(std::function<void(QWidget*)> visit) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, visit] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr && ++*tries < 500) return;
-        timer->stop();
-        timer->deleteLater();
-        if (modal == nullptr) return;
-        visit(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start(10);
 }
 
 class MainWindowTest : public ::testing::Test {

@@ -220,6 +220,18 @@ TEST(RasterStampsTest, PlainTextIsStampedOnImages) {
     }
 }
 
+TEST(RasterStampsTest, ShapesAreCheckedOnceAgainstQtAndTheSettingTurnsEveryShortcutOff) {
+    EXPECT_TRUE(platform::qt::ShapeStampsMatchQt());
+    QImage image(20, 20, QImage::Format_RGB32);
+    for (bool allowed : {false, true}) {
+        platform::qt::SetStampsAllowed(allowed);
+        std::unique_ptr<DrawingContext> dc = platform::qt::MakeImageContext(image, 96);
+        const auto& qdc = dynamic_cast<const platform::qt::QPainterContext&>(*dc);
+        EXPECT_EQ(qdc.stampsEnabled(), allowed);
+        EXPECT_EQ(qdc.preparedGlyphsEnabled(), allowed);
+    }
+}
+
 // A chart page as the main window paints it: every shape type with its marks and letters,
 // hatched fills, every connector type, task links, symbol texts, hollow late symbols and a
 // background colour.

@@ -4,6 +4,8 @@
 // old file (whose permissions it takes over). Until that rename the old file is untouched; a
 // failure at any step removes the temporary file and leaves the old one byte for byte as it
 // was. A symbolic link keeps pointing where it did: the file it names is the one replaced.
+// A new file gets the mode its writer asks for: the user's umask for charts, templates and
+// pictures, private to the user for the settings file.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,7 +13,12 @@
 #include <string>
 #include <string_view>
 
-namespace korvane {
+namespace korvane::platform {
+
+// The mode of a file that did not exist before: every permission the umask leaves.
+inline constexpr unsigned kUmaskFileMode = 0666;
+// Readable and writable by the user only.
+inline constexpr unsigned kPrivateFileMode = 0600;
 
 // Where the bytes of a new file go.
 class ByteSink {
@@ -31,7 +38,8 @@ using SinkWrapper = std::function<std::unique_ptr<ByteSink>(std::unique_ptr<Byte
 // Commit; a file that is destroyed without a successful Commit is abandoned.
 class AtomicFile {
   public:
-    explicit AtomicFile(std::string path, SinkWrapper wrap = {});
+    explicit AtomicFile(std::string path, SinkWrapper wrap = {},
+                        unsigned newFileMode = kUmaskFileMode);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -50,6 +58,7 @@ class AtomicFile {
   private:
     std::string path_;
     SinkWrapper wrap_;
+    unsigned newFileMode_;
     std::string target_;
     std::string temp_;
     int fd_ = -1;
@@ -59,6 +68,6 @@ class AtomicFile {
 
 // The whole replacement in one call; true when the new content is in place.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         const SinkWrapper& wrap = {});
+                         const SinkWrapper& wrap = {}, unsigned newFileMode = kUmaskFileMode);
 
-}  // namespace korvane
+}  // namespace korvane::platform

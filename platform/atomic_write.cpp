@@ -1,4 +1,4 @@
-#include "files/atomic_write.h"
+#include "platform/atomic_write.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,15 +10,14 @@
 #include <system_error>
 #include <utility>
 
-namespace korvane {
+namespace korvane::platform {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLinkHops = 40;          // more than this many links in a row is a loop
-constexpr int kTempNameTries = 64;     // names tried before giving up on the directory
-constexpr mode_t kNewFileMode = 0666;  // the umask applies
+constexpr int kLinkHops = 40;       // more than this many links in a row is a loop
+constexpr int kTempNameTries = 64;  // names tried before giving up on the directory
 
 // Writes to an open file descriptor; the descriptor belongs to the caller.
 class FileDescriptorSink : public ByteSink {
@@ -66,7 +65,7 @@ std::string DirectoryOf(const std::string& target) {
 
 // A new, empty file beside the target under a name nobody else uses; -1 when none could be
 // made.
-int CreateTempFile(const std::string& target, std::string& temp) {
+int CreateTempFile(const std::string& target, mode_t mode, std::string& temp) {
     const fs::path t(target);
     const fs::path dir = t.parent_path();
     std::random_device seed;
@@ -76,8 +75,7 @@ int CreateTempFile(const std::string& target, std::string& temp) {
         const std::string name =
             "." + t.filename().string() + "." + std::to_string(digits(gen)) + ".tmp";
         const std::string candidate = (dir / name).string();
-        const int fd =
-            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             temp = candidate;
             return fd;
@@ -97,8 +95,8 @@ void SyncDirectory(const std::string& dir) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string path, SinkWrapper wrap)
-    : path_(std::move(path)), wrap_(std::move(wrap)) {}
+AtomicFile::AtomicFile(std::string path, SinkWrapper wrap, unsigned newFileMode)
+    : path_(std::move(path)), wrap_(std::move(wrap)), newFileMode_(newFileMode) {}
 
 AtomicFile::~AtomicFile() {
     Abort();
@@ -114,7 +112,7 @@ bool AtomicFile::Open() {
     if (exists && !S_ISREG(old.st_mode)) return false;
     if (!exists && errno != ENOENT) return false;
 
-    fd_ = CreateTempFile(target_, temp_);
+    fd_ = CreateTempFile(target_, static_cast<mode_t>(newFileMode_), temp_);
     if (fd_ < 0) return false;
     if (exists) {
         // The new file takes the old one's permissions and, where allowed, its owner.
@@ -175,9 +173,9 @@ void AtomicFile::Abort() {
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         const SinkWrapper& wrap) {
-    AtomicFile file(path, wrap);
+                         const SinkWrapper& wrap, unsigned newFileMode) {
+    AtomicFile file(path, wrap, newFileMode);
     return file.Open() && file.Write(bytes) && file.Commit();
 }
 
-}  // namespace korvane
+}  // namespace korvane::platform

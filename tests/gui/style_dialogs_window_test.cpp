@@ -1,0 +1,162 @@
+// The grid-line and text style dialogs in the real window: each menu item opens its dialog,
+// the user's choice and OK change the chart, and the chart view is drawn again.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "chart_view.h"
+#include "main_window.h"
+#include "modal_watchdog.h"
+#include "platform/testing/test_services.h"
+#include "resources/command_ids.h"
+#include "shell/chart_access.h"
+#include "timescale/getxy.h"
+#include "timescale/grafcalc.h"
+#include "toolbox_window.h"
+
+namespace korvane {
+namespace {
+
+using gui_testing::VisitNextModal;
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Clicks the check box or push button of the dialog that reads `text`.
+void Click(QWidget* dialog, const QString& text) {
+    for (auto* box : dialog->findChildren<QCheckBox*>())
+        if (box->text() == text) return box->click();
+    for (auto* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == text) return button->click();
+    ADD_FAILURE() << "no control " << text.toStdString();
+}
+
+class StyleDialogsWindowTest : public ::testing::Test {
+  protected:
+    StyleDialogsWindowTest() {
+        MainWindowSetup setup;
+        setup.settings = &settings;
+        setup.home = "/nonexistent-home";
+        window = std::make_unique<KorvaneMainWindow>(setup);
+        window->resize(1280, 1000);
+        window->show();
+        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
+        Settle();
+        window->services().messageBoxes = &boxes;
+    }
+    AppState& app() { return window->state(); }
+    const QImage& Image() { return window->chartView()->backingImage(); }
+    int X(int logical) { return getx(app(), logical) - app().view.xChar * app().view.nHscrollPos; }
+    int Y(int logical) { return gety(app(), logical) - app().view.yChar * app().view.nVscrollPos; }
+    // Whether the rule under the first task line is drawn across the schedule.
+    bool FirstRuleDrawn() {
+        const PageGeometry& g = app().geometry;
+        const int y = Y(static_cast<int>(g.THRD_BOT + TaskLineHeight(app())));
+        const int x = (X(g.GRAPH_LEFT) + X(g.GRAPH_RT)) / 2;
+        return Image().pixelColor(x, y).lightness() < 100;
+    }
+    // Chooses the menu item and lets `visit` drive the dialog it opens.
+    void Choose(int id, std::function<void(QWidget*)> visit) {
+        gui_testing::ModalWatchdog watchdog;
+        VisitNextModal(std::move(visit));
+        window->menuAction(id)->trigger();
+        Settle();
+    }
+
+    platform::testing::MemorySettings settings;
+    platform::testing::TestMessageBoxes boxes;
+    std::unique_ptr<KorvaneMainWindow> window;
+};
+
+TEST_F(StyleDialogsWindowTest, HorizontalGridDialogDrawsTheRulesItSwitchesOn) {
+    app().format.bHorzGraph = 0;
+    window->chartView()->clientArea()->repaint();
+    Settle();
+    ASSERT_FALSE(FirstRuleDrawn());
+    QString caption;
+    Choose(kCmdHorzGrid, [&](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        Click(dialog, "Graph area");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(caption, "Horizontal Grid Options");
+    EXPECT_EQ(app().format.bHorzGraph, 1);
+    EXPECT_TRUE(app().files.bNeedSaveTemplate);
+    EXPECT_TRUE(WaitFor([&] { return FirstRuleDrawn(); }));
+}
+
+TEST_F(StyleDialogsWindowTest, LineGridDialogChangesTheSelectedLineAlone) {
+    app().format.bHorzGraph = 0;
+    app().view.Select_Flag = 1;
+    app().view.Select_LineNo = 0;
+    Choose(kCmdGridLine, [&](QWidget* dialog) {
+        Click(dialog, "Graph area");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(Line(app().stores, 0).LineGrid_Graph, 1);
+    EXPECT_EQ(Line(app().stores, 1).LineGrid_Graph, -1);
+    EXPECT_TRUE(app().stores.bNeedSave);
+    EXPECT_TRUE(WaitFor([&] { return FirstRuleDrawn(); }));
+}
+
+TEST_F(StyleDialogsWindowTest, VerticalGridAndTextStyleDialogsStoreTheirChoices) {
+    Choose(kCmdVertGrid, [](QWidget* dialog) {
+        Click(dialog, "Monthly");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(app().format.bVertMonthly, 1);
+
+    Choose(kCmdDefaultDescText, [](QWidget* dialog) {
+        Click(dialog, "Italic");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(app().format.Desc_BoldItal, 2);
+
+    app().view.Select_Flag = 1;
+    app().view.Select_LineNo = 2;
+    Choose(kCmdIndivTextSize, [](QWidget* dialog) {
+        Click(dialog, "Bold");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(Line(app().stores, 2).EachDesc_BoldItal, 1);
+}
+
+TEST_F(StyleDialogsWindowTest, ElementDialogTakesTheFaceChosenFromThePrinterFaces) {
+    app().format.Titl1 = "Plan";
+    app().view.Select_Flag = 4;
+    std::string chosen;
+    int faces = 0;
+    Choose(kCmdTextStyle, [&](QWidget* dialog) {
+        const auto lists = dialog->findChildren<QListWidget*>();
+        ASSERT_EQ(lists.size(), 2);
+        QListWidget* faceList =
+            lists[0]->count() == app().objects.fonts_prt.nfaces + 1 ? lists[0] : lists[1];
+        faces = faceList->count();
+        ASSERT_GE(faces, 2);
+        faceList->setCurrentRow(1);
+        chosen = faceList->item(1)->text().toStdString();
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(faces, app().objects.fonts_prt.nfaces + 1);
+    EXPECT_EQ(app().format.Titl1_Font, chosen);
+    EXPECT_TRUE(app().files.bNeedSaveTemplate);
+}
+
+}  // namespace
+}  // namespace korvane
