@@ -220,13 +220,15 @@ struct FormatWriter {
     RenderFormat format;
     bool (*write)(AppState&, const BatchCommand&, const std::vector<int>&, std::string&);
     bool atOutputDpi;  // text is measured at --dpi, not at the vector resolution
+    // Drawn for the chart's printer and measured on it, as the window's export is.
+    bool onPrinter;
 };
 
 constexpr std::array kWriters = {
-    FormatWriter{RenderFormat::Png, RenderPng, true},
-    FormatWriter{RenderFormat::Pdf, RenderPdf, false},
-    FormatWriter{RenderFormat::Svg, RenderSvg, false},
-    FormatWriter{RenderFormat::Wmf, RenderWmf, false},
+    FormatWriter{RenderFormat::Png, RenderPng, true, false},
+    FormatWriter{RenderFormat::Pdf, RenderPdf, false, false},
+    FormatWriter{RenderFormat::Svg, RenderSvg, false, false},
+    FormatWriter{RenderFormat::Wmf, RenderWmf, false, true},
 };
 static_assert(kWriters.size() == kRenderFormats.size(), "every render format has its writer");
 
@@ -252,6 +254,11 @@ std::unique_ptr<platform::FontInfoContext> BatchFontEnumerator::open(platform::F
         qt_.open(platform::FontDevice::Screen, std::string());
     if (!screen || device == platform::FontDevice::Screen) return screen;
     return std::make_unique<ResolutionFontContext>(std::move(screen), printerDpi);
+}
+
+bool RendersForThePrinter(RenderFormat format) {
+    const FormatWriter* writer = WriterOf(format);
+    return writer != nullptr && writer->onPrinter;
 }
 
 bool RenderChart(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,

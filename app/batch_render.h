@@ -36,6 +36,12 @@ class BatchFontEnumerator : public platform::FontEnumerator {
     platform::qt::QtFontEnumerator qt_;
 };
 
+// Whether the format is drawn for the chart's printer (the default printer of the settings
+// file, or the system's, or the PDF-file printer) and its text measured there, as the window
+// draws it: the metafile, which then has the same bytes as the window's export of the page.
+// The others are drawn at their own resolution (BatchPrinterInfo, BatchFontEnumerator).
+bool RendersForThePrinter(RenderFormat format);
+
 // Reads the chart of the command and writes its pages with the writer of the command's
 // format. False with a one-line problem naming the file.
 bool RenderChart(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,

@@ -1,7 +1,8 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
 // printing commands, the clipboard, the page dialogs, the title block's dialogs, the grid
-// lines and the text styles. Every other number is ignored.
+// lines, the text styles and the legend. Every other number is ignored.
+#include "drawing/legend.h"
 #include "files/export.h"
 #include "files/files.h"
 #include "files/import.h"
@@ -29,6 +30,8 @@
 namespace korvane {
 
 namespace {
+constexpr std::int16_t kSelectedLegend = 3;
+
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
            (id >= kCmdOpenTemplate && id <= kCmdSaveAsTemplate);
@@ -181,6 +184,16 @@ void KorvaneMainWindow::onCommand(int id) {
         case kCmdRasterScreenFonts:
             app.pass.windowHooks.PickUpText(app);
             ToggleRasterFonts(app);
+            break;
+        case kCmdLegendEntry:
+            AddLegSym(app);
+            break;
+        case kCmdLegendOptions:
+            PutLegOpts(app);
+            break;
+        case kCmdCut:
+        case kCmdDelete:
+            if (app.view.Select_Flag == kSelectedLegend) CutLegendSelection(app);
             break;
         case kCmdExit:
             requestClose();

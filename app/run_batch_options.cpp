@@ -50,9 +50,14 @@ int RunChartBatch(const std::vector<std::string>& args, int& argc, char** argv) 
     BatchPlatform batch;
     BatchFontEnumerator fonts;
     BatchPrinterInfo printers;
+    platform::qt::QtFontEnumerator printerFonts;
+    platform::qt::QtPrinting printing;
     if (gui) {
-        batch.services.fonts = &fonts;
-        batch.services.printers = &printers;
+        const bool onPrinter = RendersForThePrinter(cmd.format);
+        batch.services.fonts =
+            onPrinter ? static_cast<platform::FontEnumerator*>(&printerFonts) : &fonts;
+        batch.services.printers =
+            onPrinter ? static_cast<platform::PrinterInfo*>(&printing) : &printers;
     }
     auto app = batch.prepareState();
     std::string problem;

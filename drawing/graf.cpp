@@ -7,6 +7,7 @@
 #include "drawing/graphst.h"
 #include "drawing/makeobjs.h"
 #include "drawing/outdev.h"
+#include "drawing/plotleg.h"
 #include "drawing/text_heights.h"
 #include "resources/message_table.h"
 #include "shell/app_state.h"
@@ -91,7 +92,7 @@ void DrawPageFurniture(AppState& app) {
 
     const std::int16_t redraw = app.view.RedrawType;
     if ((redraw == kRedrawAll || redraw == kRedrawLegend) && app.format.Legend_Ht > 0)
-        app.pass.hooks.PlotLegend(app);
+        PlotLegend(app);
 
     if (redraw == kRedrawAll || redraw == kRedrawHeadings || redraw == kRedrawHeadingsAndTop) {
         if (CurrentDatePosition(app) == 0) KvnErrorMsg(app, "Error #GR-03", kProgramErrorCaption);

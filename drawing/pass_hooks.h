@@ -11,9 +11,6 @@ struct AppState;
 
 // Called by the drawing pass.
 struct PassHooks {
-    // The legend (only when the repaint covers it and the chart has a legend band), drawn
-    // after the date headings and grids and before the titles.
-    std::function<void(AppState&)> PlotLegend = [](AppState&) {};
     // Clipboard output: opens the clipboard metafile as the pass's output and prepares it
     // (1), or fails (0).
     std::function<int(AppState&)> StartClipMeta = [](AppState&) { return 0; };

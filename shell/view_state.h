@@ -28,7 +28,9 @@ struct InteractionDefaults {
     std::int16_t Select_LineNo = -1;
     std::int16_t savelin = -1;
     std::int16_t savekvn = -1;
-    std::int16_t LegEnts = -1;  // index of the last legend entry in use
+    std::int16_t LegEnts = -1;       // index of the last legend entry in use
+    std::int16_t Select_LegNo = -1;  // the selected legend entry
+    std::int16_t CHG_FLAG = 0;  // the entry dialog edits an existing entry (1) or a new one (0)
     std::int16_t Select_Diff = 9999;
     std::int16_t CUR_PAGE = 1;
     friend bool operator==(const InteractionDefaults&, const InteractionDefaults&) = default;

@@ -19,6 +19,7 @@ TEST_F(Clipboard, AnElevenByEightInchChartIsAPictureOf27940By20320) {
     app.format.xuser_inch = 11.0;
     app.format.yuser_inch = 8.0;
     SetDescription(2, "Lay the breakwater");
+    ColourTheChart();
     ASSERT_EQ(MetaClip(app), 1);
     EXPECT_TRUE(Messages().empty());
 
@@ -39,6 +40,7 @@ TEST_F(Clipboard, AnElevenByEightInchChartIsAPictureOf27940By20320) {
     const Strings texts = MetafileTexts(pasted.metafile);
     EXPECT_TRUE(HasTextContaining(texts, "Harbour Works Schedule"));
     EXPECT_TRUE(HasTextContaining(texts, "Lay the breakwater"));
+    ExpectChartColours(pasted.metafile, 0);
 
     // The set-up of a metafile device, then the screen again and the whole window repainted.
     EXPECT_EQ(app.device.Dev_Type, static_cast<int>(platform::Technology::Metafile));

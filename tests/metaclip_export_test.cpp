@@ -24,7 +24,7 @@ using testing::Word16;
 using MetafileExport = MetafileChart;
 
 TEST_F(MetafileExport, TheFileIsAPlaceableMetafileOfThePageAtThePrintersResolution) {
-    SetDescription(0, "Dredge the inner basin");
+    ColourTheChart();
     const std::string path = dir.file("harbour.wmf");
     ASSERT_EQ(RenderMetafile(app, path), 1);
     EXPECT_TRUE(Messages().empty());
@@ -51,6 +51,7 @@ TEST_F(MetafileExport, TheFileIsAPlaceableMetafileOfThePageAtThePrintersResoluti
     const Strings texts = MetafileTexts(file, 22);
     EXPECT_TRUE(HasTextContaining(texts, "Harbour Works Schedule"));
     EXPECT_TRUE(HasTextContaining(texts, "Dredge the inner basin"));
+    ExpectChartColours(file, 22);
 
     // The export mode stays on, the screen is the output again and the window is repainted.
     EXPECT_TRUE(app.view.bPmaker);

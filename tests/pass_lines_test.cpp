@@ -56,20 +56,21 @@ class RepaintTest : public PassTest {
         app.format.Legend_Ht = 1.0;
         app.format.Titl1 = "Project Plan";
         SetDescription(0, "Design");
-        app.pass.hooks.PlotLegend = [this](AppState&) { ++legends; };
+        app.view.LegEnts = 0;
+        app.format.EachLeg_Text[0] = "Milestone key";
         Pass();  // lays the page out once, as the window's first paint does
-        legends = 0;
     }
+    // How often the legend's entry was drawn by the last pass.
+    std::size_t Legends() const { return TextsContaining("Milestone key").size(); }
     bool DrewDescription() const { return !TextsContaining("Design").empty(); }
     bool DrewTitle() const { return !TextsContaining("Project Plan").empty(); }
-    int legends = 0;
 };
 
 TEST_F(RepaintTest, FullRepaintDrawsEverything) {
     Pass();
     EXPECT_TRUE(DrewDescription());
     EXPECT_TRUE(DrewTitle());
-    EXPECT_EQ(legends, 1);
+    EXPECT_EQ(Legends(), 1u);
 }
 
 TEST_F(RepaintTest, LegendStripDrawsFrameGridsLegendAndCurrentDateLineButNoLineOrHeading) {
@@ -79,7 +80,7 @@ TEST_F(RepaintTest, LegendStripDrawsFrameGridsLegendAndCurrentDateLineButNoLineO
     EXPECT_EQ(app.view.RedrawType, 0);  // reset by the end of the pass
     EXPECT_FALSE(DrewDescription());
     EXPECT_FALSE(DrewTitle());
-    EXPECT_EQ(legends, 1);
+    EXPECT_EQ(Legends(), 1u);
     EXPECT_FALSE(dc.ops<RectOp>().empty());  // the frame
     const int x = g.Cum_CurdPos;
     EXPECT_EQ(LinesBetween({x, Y(g.THRD_BOT)}, {x, Y(g.GRAPH_BOT)}).size(), 1u);
@@ -90,7 +91,7 @@ TEST_F(RepaintTest, TaskAreaRepaintRedrawsTheLinesButNotTheTitleOrLegend) {
     Pass(Rect{0, Y(g.THRD_BOT) + 5, 1000, Y(g.GRAPH_BOT) - 5});
     EXPECT_TRUE(DrewDescription());
     EXPECT_FALSE(DrewTitle());
-    EXPECT_EQ(legends, 0);
+    EXPECT_EQ(Legends(), 0u);
 }
 
 TEST_F(RepaintTest, HeadingRepaintRedrawsTheTitleButNoLine) {
@@ -98,7 +99,7 @@ TEST_F(RepaintTest, HeadingRepaintRedrawsTheTitleButNoLine) {
     Pass(Rect{0, 0, 1000, Y(g.THRD_BOT) - 1});
     EXPECT_FALSE(DrewDescription());
     EXPECT_TRUE(DrewTitle());
-    EXPECT_EQ(legends, 0);
+    EXPECT_EQ(Legends(), 0u);
 }
 
 // ---- column texts ----

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -81,6 +82,96 @@ inline std::string TextOutString(const WmfRecord& r) {
         s.push_back(static_cast<char>(i % 2 == 0 ? (w & 0xFF) : (w >> 8)));
     }
     return s;
+}
+
+// A drawing record with the objects and the text colour a player has in force for it.
+struct PlayedRecord {
+    WmfRecord record;
+    std::uint32_t penColor = 0;  // COLORREF 0x00BBGGRR; 0 (black) until a pen is selected
+    int penStyle = 0;
+    std::uint32_t brushColor = 0xFFFFFF;  // white until a brush is selected
+    int brushStyle = 0;
+    std::uint32_t textColor = 0;
+};
+
+inline std::uint32_t ColorRef(const WmfRecord& r, std::size_t at) {
+    return static_cast<std::uint16_t>(r.words.at(at)) |
+           (static_cast<std::uint32_t>(static_cast<std::uint16_t>(r.words.at(at + 1))) << 16);
+}
+
+// Plays the records as a player keeps its object table (a new object takes the lowest free
+// slot), its selections and its saved states, and gives every shape, line and text record
+// with what it is drawn in.
+inline std::vector<PlayedRecord> Played(const std::vector<WmfRecord>& records) {
+    struct Object {
+        std::uint16_t kind = 0;  // the create function
+        int style = 0;
+        std::uint32_t color = 0;
+    };
+    std::vector<std::optional<Object>> table;
+    PlayedRecord state;
+    std::vector<PlayedRecord> saved;
+    std::vector<PlayedRecord> out;
+    for (const WmfRecord& r : records) {
+        switch (r.function) {
+            case 0x02FA:  // CreatePenIndirect: style, width x, y, colour
+            case 0x02FC:  // CreateBrushIndirect: style, colour, hatch
+            case 0x02FB: {
+                Object o{r.function, r.function == 0x02FB ? 0 : r.words.at(0), 0};
+                if (r.function != 0x02FB) o.color = ColorRef(r, r.function == 0x02FA ? 3 : 1);
+                std::size_t slot = 0;
+                while (slot < table.size() && table[slot]) ++slot;
+                if (slot == table.size()) table.emplace_back();
+                table[slot] = o;
+                break;
+            }
+            case 0x01F0:  // DeleteObject
+                table.at(static_cast<std::size_t>(r.words.at(0))).reset();
+                break;
+            case 0x012D: {  // SelectObject
+                const Object& o = table.at(static_cast<std::size_t>(r.words.at(0))).value();
+                if (o.kind == 0x02FA) {
+                    state.penColor = o.color;
+                    state.penStyle = o.style;
+                } else if (o.kind == 0x02FC) {
+                    state.brushColor = o.color;
+                    state.brushStyle = o.style;
+                }
+                break;
+            }
+            case 0x0209:  // SetTextColor
+                state.textColor = ColorRef(r, 0);
+                break;
+            case 0x001E:  // SaveDC
+                saved.push_back(state);
+                break;
+            case 0x0127:  // RestoreDC -1
+                if (!saved.empty()) {
+                    state = saved.back();
+                    saved.pop_back();
+                }
+                break;
+            case 0x0213:  // LineTo, Polygon, Polyline, Ellipse, Rectangle, TextOut, RoundRect
+            case 0x0324:
+            case 0x0325:
+            case 0x0418:
+            case 0x041B:
+            case 0x0521:
+            case 0x061C:
+                out.push_back(state);
+                out.back().record = r;
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+// A palette colour as the metafile writes it.
+inline std::uint32_t ColorRefOf(int red, int green, int blue) {
+    return static_cast<std::uint32_t>(red) | (static_cast<std::uint32_t>(green) << 8) |
+           (static_cast<std::uint32_t>(blue) << 16);
 }
 
 // Whether libwmf's wmf2svg is on PATH.

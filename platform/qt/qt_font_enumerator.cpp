@@ -138,22 +138,13 @@ std::unique_ptr<FontInfoContext> OpenScreen() {
 
 std::unique_ptr<FontInfoContext> PrinterContext(QPrinter& printer);
 
+// The printer the chart is printed and measured on (the PDF-file printer, with the fonts of
+// its resolution, when the system has no default).
 std::unique_ptr<FontInfoContext> OpenPrinter(const std::string& name) {
     if (QGuiApplication::instance() == nullptr) return nullptr;
-    // The PDF-file printer is no system printer: its fonts are those of its resolution.
-    if (IsPdfPrinter(name)) {
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setResolution(kPdfPrinterResolution);
-        return PrinterContext(pdf);
-    }
-    const QPrinterInfo info = name.empty()
-                                  ? QPrinterInfo::defaultPrinter()
-                                  : QPrinterInfo::printerInfo(QString::fromStdString(name));
-    if (info.isNull()) return nullptr;
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid()) return nullptr;
-    return PrinterContext(printer);
+    const std::unique_ptr<QPrinter> printer = MakeQPrinter(name);
+    if (printer == nullptr) return nullptr;
+    return PrinterContext(*printer);
 }
 
 std::unique_ptr<FontInfoContext> PrinterContext(QPrinter& printer) {

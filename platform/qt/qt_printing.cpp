@@ -391,22 +391,34 @@ PrinterEntry QtPrinting::defaultPrinter() {
     return SystemEntry(info);
 }
 
-QPrinter* QtPrinting::printerFor(const std::string& requested) {
-    const std::string name = requested.empty() ? defaultPrinter().name : requested;
-    auto it = printers_.find(name);
-    if (it != printers_.end()) return it->second.get();
-    std::unique_ptr<QPrinter> printer;
+std::string ResolvedPrinterName(const std::string& requested) {
+    if (!requested.empty()) return requested;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return info.isNull() ? std::string(kPdfPrinterName) : info.printerName().toStdString();
+}
+
+std::unique_ptr<QPrinter> MakeQPrinter(const std::string& requested) {
+    const std::string name = ResolvedPrinterName(requested);
     if (IsPdfPrinter(name)) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setResolution(kPdfPrinterResolution);
         printer->setColorMode(QPrinter::Color);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
-        if (info.isNull()) return nullptr;
-        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        if (!printer->isValid()) return nullptr;
+        return printer;
     }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
+    if (info.isNull()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (!printer->isValid()) return nullptr;
+    return printer;
+}
+
+QPrinter* QtPrinting::printerFor(const std::string& requested) {
+    const std::string name = ResolvedPrinterName(requested);
+    auto it = printers_.find(name);
+    if (it != printers_.end()) return it->second.get();
+    std::unique_ptr<QPrinter> printer = MakeQPrinter(name);
+    if (printer == nullptr) return nullptr;
     QPrinter* kept = printer.get();
     printers_.emplace(name, std::move(printer));
     return kept;

@@ -69,4 +69,13 @@ class QtPrinting : public Printing, public PrinterInfo {
 // The resolution of the PDF-file printer, in pixels per inch.
 inline constexpr int kPdfPrinterResolution = 1200;
 
+// The name a printer request stands for: "" the system's default printer, or the PDF-file
+// printer when the system has none.
+std::string ResolvedPrinterName(const std::string& requested);
+
+// A printer of that name with its default settings, the PDF-file printer at its resolution in
+// colour; nullptr when the system does not know the name. Printing and the printer's font
+// catalogue both use it, so that text is measured on the printer it is drawn for.
+std::unique_ptr<QPrinter> MakeQPrinter(const std::string& requested);
+
 }  // namespace korvane::platform::qt
