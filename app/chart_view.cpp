@@ -64,7 +64,9 @@ void ChartView::paintEvent(QPaintEvent* event) {
     const QRegion dirty = event->region();
     // Without the chart everything is drawn; with it, only what was marked, and not while
     // the chart may not draw (those parts stay marked).
-    const bool mayDraw = chart_ == nullptr || PaintAllowed(*chart_);
+    // Nor while feedback is being drawn across a dialog that a click opened: the picture
+    // has one painter at a time.
+    const bool mayDraw = chart_ == nullptr || (PaintAllowed(*chart_) && lentCount_ == 0);
     const QRegion toRender = chart_ == nullptr ? dirty : dirty.intersected(needsRender_);
     if (mayDraw && !toRender.isEmpty()) {
         // Few rectangles are drawn one by one; many as their bounding rectangle.

@@ -1,6 +1,6 @@
 #pragma once
 // The seams between the chart's mouse and key handling and the work that belongs to the
-// editing, text, symbol-text, current-date, legend and toolbox code. The gesture handlers
+// editing, text, symbol-text, current-date and toolbox code. The gesture handlers
 // (shell/wndproc.h) make every state change of a gesture themselves and call these at the
 // step where that work is done. Each starts as a stand-in that does nothing (or refuses), so
 // the gestures run, and are tested, before that work exists.
@@ -45,12 +45,8 @@ struct InputHooks {
     // A double click on a symbol: the symbol's date and text dialog.
     std::function<void(AppState&)> OpenSymbolDialog = [](AppState&) {};
 
-    // ---- The current-date label and the legend ----
+    // ---- The current-date label ----
     std::function<void(AppState&)> OpenCurDateDialog = [](AppState&) {};
-    // A click on the legend band (x, y window coordinates): selects the entry there.
-    std::function<void(AppState&, int x, int y, MouseKind)> SelLeg;
-    // Draws the selected legend entry highlighted (1) or normal (0).
-    std::function<void(AppState&, int mode)> HiliteLegend = [](AppState&, int) {};
 
     // ---- Free-form text and typing ----
     // Opens column `column` of `line` for typing.

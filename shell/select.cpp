@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drawing/legend.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/hilite.h"
@@ -204,6 +205,12 @@ void SelCurd(AppState& app, MouseKind kind) {
     GrayMenuItems(app);
 }
 
+void SelLegend(AppState& app, int x, int y, MouseKind kind) {
+    WindowDC dc(app);
+    if (!dc) return;
+    SelLeg(app, *dc.get(), x, y, kind == MouseKind::Press ? kLegendButtonDown : kLegendDoubleClick);
+}
+
 void SelPnum(AppState& app) {
     app.view.Select_Flag = sk::kPageNumber;
     HilitePnum(app, kHiliteOn);
@@ -247,7 +254,7 @@ int SelectHeadings(AppState& app, MouseKind kind) {
     const int scrollY = ScrollY(app);
 
     if (Between(y, WinY(app, g.LEG_TOP), WinY(app, g.LEG_BOT))) {
-        if (app.input.SelLeg) app.input.SelLeg(app, x, y, kind);
+        SelLegend(app, x, y, kind);
         return 1;
     }
     if (y <= g.Titl3_Ypos - scrollY) {
@@ -315,7 +322,7 @@ void DeHiliteStuff(AppState& app) {
             if (!shift) DeHiliteSymbols(app);
             break;
         case sk::kLegend:
-            app.input.HiliteLegend(app, kHiliteOff);
+            if (WindowDC dc(app); dc) HiliteLegend(app, *dc.get(), kHiliteOff);
             break;
         case sk::kTitle1:
         case sk::kTitle2:

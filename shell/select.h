@@ -53,6 +53,9 @@ void SelColHead(AppState& app, int heading, MouseKind kind);
 void SelDL(AppState& app, int row, MouseKind kind);
 // The current-date label: a press selects and highlights it; a double click opens its dialog.
 void SelCurd(AppState& app, MouseKind kind);
+// The legend band at (x, y): the entry there is selected and highlighted, or opened for
+// editing on a double click.
+void SelLegend(AppState& app, int x, int y, MouseKind kind);
 // The page-number label: selected and highlighted.
 void SelPnum(AppState& app);
 // The symbol found by GetSymbol: a press selects it (and lists it, with Shift up to 50

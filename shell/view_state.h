@@ -64,13 +64,11 @@ struct ToolState {
 inline constexpr int kMaxSelectedLines = 40;
 inline constexpr int kMaxSelectedSymbols = 50;
 
-// How the selection is shown, and the selected legend entry. (The selection lists stand in
-// the view itself.)
+// How the selection is shown. (The selection lists stand in the view itself.)
 struct SelectionState {
-    std::int16_t Select_LegNo = -1;  // the selected legend entry
-    bool bDescHilited = false;       // a description is shown highlighted
-    bool bSymHilited = false;        // a symbol's highlight box is drawn
-    platform::Rect Sym_Sel;          // device rectangle of the symbol box last drawn
+    bool bDescHilited = false;  // a description is shown highlighted
+    bool bSymHilited = false;   // a symbol's highlight box is drawn
+    platform::Rect Sym_Sel;     // device rectangle of the symbol box last drawn
     friend bool operator==(const SelectionState&, const SelectionState&) = default;
 };
 

@@ -221,7 +221,7 @@ void OnLeftButtonDown(AppState& app, const MouseInput& in) {
         return;
     }
     if (in.y > WinY(app, g.LEG_TOP)) {  // 10
-        if (app.input.SelLeg) app.input.SelLeg(app, in.x, in.y, in.kind);
+        SelLegend(app, in.x, in.y, in.kind);
         return;
     }
     if (PressOnTitle(app, in.y, in.kind)) return;  // 11

@@ -40,10 +40,10 @@ class SelectTest : public ClickTest {
         box.Box_Bottom = 6800;
         box.Char_Len = 4;
         box.Char_Pos = 0;
-        app.input.SelLeg = [this](AppState& a, int, int, MouseKind) {
-            ++legendPresses;
-            a.view.Select_Flag = select_kind::kLegend;
-        };
+        // A legend of one entry.
+        f.Legend_Ht = 1.0;
+        app.view.LegEnts = 0;
+        f.EachLeg_Text[0] = "Milestone";
         Show();
     }
 
@@ -56,8 +56,6 @@ class SelectTest : public ClickTest {
             if (t.text.find(part) != std::string::npos) out.push_back(t);
         return out;
     }
-
-    int legendPresses = 0;
 };
 
 TEST_F(SelectTest, EachAreaSelectsItsKind) {
@@ -85,7 +83,7 @@ TEST_F(SelectTest, EachAreaSelectsItsKind) {
         {"a description", MidX(g.COL1_LEFT, g.COL1_RT), LineY(3), 0, 1, 3, -1},
         {"optional column 2", MidX(g.OPTCOL2_LEFT, g.OPTCOL2_RT), LineY(4), 0, 1, 4, -1},
         {"a symbol", SymX(2, 0), LineY(2), 0, 2, 2, 0},
-        {"the legend band", graphX, WY(g.LEG_TOP) + 2, 0, 3, -1, -1},
+        {"the legend band", graphX, (WY(g.LEG_TOP) + WY(g.LEG_BOT)) / 2, 0, 3, -1, -1},
         {"title 1", graphX, g.Titl1_Ypos - 2, 0, 4, -1, -1},
         {"title 2", graphX, g.Titl2_Ypos - 2, 0, 5, -1, -1},
         {"title 3", graphX, g.Titl3_Ypos - 2, 0, 11, -1, -1},
@@ -122,7 +120,6 @@ TEST_F(SelectTest, EachAreaSelectsItsKind) {
         }
         OnLeftButtonUp(app, c.x, c.y);
     }
-    EXPECT_EQ(legendPresses, 1);
     EXPECT_EQ(View().HilitedWindow, 0);
 }
 
