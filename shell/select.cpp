@@ -88,7 +88,7 @@ void DeHiliteLines(AppState& app) {
     }
     const std::int16_t keep = v.Select_LineNo;
     for (int i = 0; i <= v.NumSelectedLines; ++i) {
-        v.Select_LineNo = v.SelectedLines[static_cast<std::size_t>(i)];
+        v.Select_LineNo = v.sel.SelectedLines[static_cast<std::size_t>(i)];
         v.sel.bDescHilited = true;
         HiliteDesc(app, kHiliteOff);
     }
@@ -106,8 +106,8 @@ void DeHiliteSymbols(AppState& app) {
     const std::int16_t keepLine = v.Select_LineNo;
     const std::int16_t keepSlot = v.Select_KvnNo;
     for (int i = 0; i <= v.NumSelectedSymbols; ++i) {
-        v.Select_LineNo = v.SelectedSymbolsLine[static_cast<std::size_t>(i)];
-        v.Select_KvnNo = v.SelectedSymbols[static_cast<std::size_t>(i)];
+        v.Select_LineNo = v.sel.SelectedSymbolsLine[static_cast<std::size_t>(i)];
+        v.Select_KvnNo = v.sel.SelectedSymbols[static_cast<std::size_t>(i)];
         HiliteSym(app, kHiliteOff);
     }
     v.Select_LineNo = keepLine;
@@ -149,11 +149,11 @@ void SelLine(AppState& app, MouseKind /*kind*/, int y) {
     if (v.gesture.bShiftDown) {
         AppendOnce(
             v.NumSelectedLines, kMaxSelectedLines,
-            [&](int i) { return v.SelectedLines[static_cast<std::size_t>(i)] == line; },
-            [&](int i) { v.SelectedLines[static_cast<std::size_t>(i)] = line; });
+            [&](int i) { return v.sel.SelectedLines[static_cast<std::size_t>(i)] == line; },
+            [&](int i) { v.sel.SelectedLines[static_cast<std::size_t>(i)] = line; });
     } else {
         v.NumSelectedLines = 0;
-        v.SelectedLines[0] = line;
+        v.sel.SelectedLines[0] = line;
     }
     v.bDescSel = true;
     if (!v.gesture.bAddText) HiliteDesc(app, kHiliteOn);
@@ -234,12 +234,12 @@ void SelSym(AppState& app, MouseKind kind) {
             v.NumSelectedSymbols, kMaxSelectedSymbols,
             [&](int i) {
                 const auto at = static_cast<std::size_t>(i);
-                return v.SelectedSymbolsLine[at] == line && v.SelectedSymbols[at] == slot;
+                return v.sel.SelectedSymbolsLine[at] == line && v.sel.SelectedSymbols[at] == slot;
             },
             [&](int i) {
                 const auto at = static_cast<std::size_t>(i);
-                v.SelectedSymbolsLine[at] = line;
-                v.SelectedSymbols[at] = slot;
+                v.sel.SelectedSymbolsLine[at] = line;
+                v.sel.SelectedSymbols[at] = slot;
             });
     }
     HiliteSym(app, kHiliteOn);

@@ -64,8 +64,13 @@ struct ToolState {
 inline constexpr int kMaxSelectedLines = 40;
 inline constexpr int kMaxSelectedSymbols = 50;
 
-// How the selection is shown. (The selection lists stand in the view itself.)
+// The multiple selections beyond Select_Flag, Select_LineNo and Select_KvnNo: lines and
+// symbols (SelectedSymbolsLine[i], SelectedSymbols[i]), in the order of selection; and how
+// the selection is shown.
 struct SelectionState {
+    std::array<std::int16_t, kMaxSelectedLines> SelectedLines{};
+    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbolsLine{};
+    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbols{};
     bool bDescHilited = false;  // a description is shown highlighted
     bool bSymHilited = false;   // a symbol's highlight box is drawn
     platform::Rect Sym_Sel;     // device rectangle of the symbol box last drawn
@@ -136,13 +141,9 @@ struct ViewState : InteractionDefaults, ModeFlags {
     platform::CursorShape CurCursor = platform::CursorShape::Arrow;
 
     std::int16_t HilitedWindow = -1;
-    // The multiple selections: lines SelectedLines[0..NumSelectedLines] and symbols
-    // (SelectedSymbolsLine[i], SelectedSymbols[i]) for i 0..NumSelectedSymbols; -1 none.
+    // The index of the last entry of each selection list (sel), -1 = empty.
     std::int16_t NumSelectedLines = -1;
-    std::array<std::int16_t, kMaxSelectedLines> SelectedLines{};
     std::int16_t NumSelectedSymbols = -1;
-    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbolsLine{};
-    std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbols{};
 
     // What the next grid, connector or text-style dialog edits: the chart's default
     // (bSettingDefault, bSettingDefaultStyle) or the selection; DefaultTextType names the

@@ -205,11 +205,11 @@ TEST_F(SelectTest, ShiftBuildsTheLineListOnceEachAndAPlainPressStartsAgain) {
     Click(x, LineY(3), true);
     Click(x, LineY(1), true);  // already listed
     ASSERT_EQ(View().NumSelectedLines, 1);
-    EXPECT_EQ(View().SelectedLines[0], 1);
-    EXPECT_EQ(View().SelectedLines[1], 3);
+    EXPECT_EQ(View().sel.SelectedLines[0], 1);
+    EXPECT_EQ(View().sel.SelectedLines[1], 3);
     Click(x, LineY(5));
     EXPECT_EQ(View().NumSelectedLines, 0);
-    EXPECT_EQ(View().SelectedLines[0], 5);
+    EXPECT_EQ(View().sel.SelectedLines[0], 5);
 }
 
 TEST_F(SelectTest, TheListsStopAtFortyLinesAndFiftySymbols) {
@@ -226,7 +226,7 @@ TEST_F(SelectTest, TheListsStopAtFortyLinesAndFiftySymbols) {
     const int x = MidX(app.geometry.COL1_LEFT, app.geometry.COL1_RT);
     for (int line = 0; line <= 40; ++line) Click(x, LineY(line), line > 0);
     EXPECT_EQ(View().NumSelectedLines, kMaxSelectedLines - 1);
-    EXPECT_EQ(View().SelectedLines[kMaxSelectedLines - 1], 39);  // the 41st is not listed
+    EXPECT_EQ(View().sel.SelectedLines[kMaxSelectedLines - 1], 39);  // the 41st is not listed
 
     int clicks = 0;
     for (int line = 0; line <= 6 && clicks < 51; ++line)

@@ -226,7 +226,7 @@ TEST_F(GridDialogsTest, LineDialogShowsTheLinesValuesAndWritesEverySelectedLine)
     L(1).LineGrid_Graph = 7;  // only 1 shows as on
     app.view.Select_LineNo = 1;
     app.view.NumSelectedLines = 2;
-    app.view.SelectedLines = {1, 3, 5};
+    app.view.sel.SelectedLines = {1, 3, 5};
     int desc = 0, graph = 1, type = -1, colour = -1;
     Expect("HORZGRIDLINE")
         .readChecked(1509, &desc)
@@ -252,7 +252,7 @@ TEST_F(GridDialogsTest, ResetReturnsEverySelectedLineToTheChartDefault) {
     }
     app.view.Select_LineNo = 0;
     app.view.NumSelectedLines = 1;
-    app.view.SelectedLines = {0, 4};
+    app.view.sel.SelectedLines = {0, 4};
     Expect("HORZGRIDLINE").click(1508).select(1513, 2).click(1516).click(1506);
     EXPECT_EQ(RunHorzGridLineDialog(app), 1);
     for (int line : {0, 4})

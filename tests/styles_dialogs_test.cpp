@@ -355,7 +355,7 @@ TEST_F(StyleDialogsTest, LineDialogShowsTheDescriptionFaceAndWritesEverySelected
     app.view.Select_Flag = kSelectLines;
     app.view.Select_LineNo = 2;
     app.view.NumSelectedLines = 2;
-    app.view.SelectedLines = {2, 4, 6};
+    app.view.sel.SelectedLines = {2, 4, 6};
     std::string label;
     std::vector<std::string> sizes;
     int size = -1, colour = -1;
@@ -418,8 +418,8 @@ TEST_F(StyleDialogsTest, SymbolDialogWritesEverySelectedSymbol) {
     app.view.Select_LineNo = 0;
     app.view.Select_KvnNo = 0;
     app.view.NumSelectedSymbols = 1;
-    app.view.SelectedSymbolsLine = {0, 1};
-    app.view.SelectedSymbols = {0, 0};
+    app.view.sel.SelectedSymbolsLine = {0, 1};
+    app.view.sel.SelectedSymbols = {0, 0};
     app.format.SymText_Size = 10;
     int size = -1;
     std::vector<std::string> sizes;

@@ -71,7 +71,7 @@ void SetGridType(AppState& app, HorzGridValues values, bool reset) {
         return;
     }
     for (int i = 0; i <= v.NumSelectedLines && i < kMaxSelectedLines; ++i) {
-        const int line = v.SelectedLines[static_cast<std::size_t>(i)];
+        const int line = v.sel.SelectedLines[static_cast<std::size_t>(i)];
         if (ValidLine(st, line)) WriteLine(st, line, values);
     }
 }

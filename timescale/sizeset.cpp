@@ -77,7 +77,7 @@ void FontOK(AppState& app, const IndividualStyle& style) {
             return;
         }
         for (int i = 0; i <= v.NumSelectedLines && i < kMaxSelectedLines; ++i) {
-            const int line = v.SelectedLines[static_cast<std::size_t>(i)];
+            const int line = v.sel.SelectedLines[static_cast<std::size_t>(i)];
             if (ValidLine(st, line)) WriteLine(Line(st, line), style);
         }
         return;
@@ -90,7 +90,7 @@ void FontOK(AppState& app, const IndividualStyle& style) {
     }
     for (int i = 0; i <= v.NumSelectedSymbols && i < kMaxSelectedSymbols; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const std::int32_t s = SymbolOf(st, v.SelectedSymbolsLine[k], v.SelectedSymbols[k]);
+        const std::int32_t s = SymbolOf(st, v.sel.SelectedSymbolsLine[k], v.sel.SelectedSymbols[k]);
         if (s >= 0) WriteSymbol(Sym(st, s), style);
     }
 }

@@ -21,7 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "../wmf_test_reader.h"
 #include "command_line.h"
+#include "files/wrtemp.h"
+#include "platform/testing/test_platform.h"
+#include "platform/wmf_records.h"
+#include "shell/app_state.h"
+#include "shell/init.h"
 
 extern char** environ;
 
@@ -193,6 +199,74 @@ TEST_F(BatchCommandTest, EveryPageGoesIntoOnePdfOrOneSvgEach) {
         {"--render", File("two.png"), "--page", "2", "--dpi", "50", Examples("multi-page.kv3")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(QImage(QString::fromStdString(File("two.png"))).width(), 550);
+}
+
+// A template with a legend of two entries: a blue symbol with a red
+// bar and a yellow symbol, and a symbol alone; texts in colour 12.
+void WriteLegendTemplate(const std::string& path) {
+    platform::testing::TestPlatform tp;
+    AppState app(tp.services);
+    initvars(app);
+    ChartFormat& f = app.format;
+    f.Legend_Ht = 1.0;
+    f.LegAccross = 3;
+    f.LegText_Color = 12;
+    app.view.LegEnts = 1;
+    f.EachLeg_Text[0] = "Phase of work";
+    f.EachLegLine2_Text[0] = "start to end";
+    f.EachLeg_SymType1[0] = 5;  // fill colour 6, blue
+    f.EachLeg_ConnType[0] = 1;  // a bar in colour 2, red
+    f.EachLeg_SymType2[0] = 2;
+    f.bLegSym1[0] = f.bLegConn[0] = f.bLegSym2[0] = 1;
+    f.EachLeg_Text[1] = "Milestone reached";
+    f.EachLeg_SymType2[1] = 5;
+    f.bLegSym2[1] = 1;
+    ASSERT_EQ(WriteTemplateFile(app, path), 1);
+}
+
+TEST_F(BatchCommandTest, TheTemplatesLegendShowsInEveryFormat) {
+    // The example chart names DEFAULT.KTP, which it finds beside it.
+    const std::string chart = File("plan.kv3");
+    fs::copy_file(Examples("project-plan.kv3"), chart);
+    WriteLegendTemplate(File("DEFAULT.KTP"));
+    for (const char* out : {"legend.png", "legend.pdf", "legend.svg", "legend.wmf"}) {
+        const ProgramRun run = Program({"--render", File(out), chart});
+        ASSERT_EQ(run.status, 0) << out << ": " << run.err;
+    }
+
+    // The legend band, the lowest tenth of the page above the margin, holds the blue symbol.
+    const QImage png(QString::fromStdString(File("legend.png")));
+    ASSERT_FALSE(png.isNull());
+    bool blue = false;
+    for (int y = png.height() * 83 / 100; y < png.height() * 93 / 100 && !blue; ++y)
+        for (int x = 0; x < png.width() && !blue; ++x) blue = png.pixel(x, y) == qRgb(0, 0, 255);
+    EXPECT_TRUE(blue);
+
+    const std::string svg = ReadAll(File("legend.svg"));
+    for (const char* text : {"Phase of work", "start to end", "Milestone reached"})
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+
+    const std::string pdfText = File("legend.txt");
+    ASSERT_EQ(std::system(("pdftotext " + File("legend.pdf") + " " + pdfText).c_str()), 0);
+    EXPECT_NE(ReadAll(pdfText).find("Milestone reached"), std::string::npos);
+
+    // The metafile: the texts in the legend's text colour, the symbol and the bar in theirs.
+    const std::string wmf = ReadAll(File("legend.wmf"));
+    const std::vector<std::uint8_t> bytes(wmf.begin(), wmf.end());
+    bool text = false, symbol = false, bar = false;
+    for (const testing::PlayedRecord& p : testing::Played(testing::Records(bytes, 22))) {
+        const std::uint16_t fn = p.record.function;
+        if (fn == platform::wmf::kTextOut &&
+            testing::TextOutString(p.record).find("Milestone reached") != std::string::npos)
+            text = p.textColor == testing::ColorRefOf(255, 0, 128);
+        if (fn != platform::wmf::kTextOut && p.brushColor == testing::ColorRefOf(0, 0, 255))
+            symbol = true;
+        if (fn == platform::wmf::kRectangle && p.brushColor == testing::ColorRefOf(255, 0, 0))
+            bar = true;
+    }
+    EXPECT_TRUE(text) << "the legend text in colour 12";
+    EXPECT_TRUE(symbol) << "the legend symbol in its blue fill";
+    EXPECT_TRUE(bar) << "the legend's connector bar in red";
 }
 
 TEST_F(BatchCommandTest, DumpWritesTheChartAsJson) {

@@ -72,9 +72,15 @@ class StyleDialogsWindowTest : public ::testing::Test {
         return Image().pixelColor(x, y).lightness() < 100;
     }
     // Chooses the menu item and lets `visit` drive the dialog it opens.
+    // With KORVANE_DIALOG_SHOTS set to a directory, each dialog is saved there as a picture
+    // named by its caption, as the user first sees it.
     void Choose(int id, std::function<void(QWidget*)> visit) {
         gui_testing::ModalWatchdog watchdog;
-        VisitNextModal(std::move(visit));
+        VisitNextModal([visit](QWidget* dialog) {
+            const QString dir = qEnvironmentVariable("KORVANE_DIALOG_SHOTS");
+            if (!dir.isEmpty()) dialog->grab().save(dir + "/" + dialog->windowTitle() + ".png");
+            visit(dialog);
+        });
         window->menuAction(id)->trigger();
         Settle();
     }
