@@ -151,7 +151,13 @@ int RunLegEdit(AppState& app) {
     if (app.sys.dialogs == nullptr) return -1;
     LEGEDIT proc(app);
     const int result = app.sys.dialogs->runModal(LegEditTemplate(), proc);
-    if (result > 0) RefreshLegend(app);
+    if (result > 0) {
+        // The legend is kept in the template: a changed entry asks for the template's save
+        // too, or closing the chart would lose it.
+        app.stores.bNeedSave = true;
+        app.files.bNeedSaveTemplate = true;
+        RefreshLegend(app);
+    }
     return result;
 }
 

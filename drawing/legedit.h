@@ -43,8 +43,9 @@ class LEGEDIT : public platform::DialogProc {
 void DRAWLEGPART(AppState& app, platform::DrawingContext& dc, platform::Rect rect, int k,
                  bool connector);
 
-// Runs the entry dialog on Select_LegNo; after OK the legend area is repainted. Returns the
-// dialog's result (-1 when it could not be shown).
+// Runs the entry dialog on Select_LegNo; after OK the chart and the template are marked
+// changed and the legend area is repainted. Returns the dialog's result (-1 when it could not
+// be shown).
 int RunLegEdit(AppState& app);
 
 }  // namespace korvane

@@ -135,7 +135,9 @@ void CutLegEnt(AppState& app) {
 }
 
 void CutLegendSelection(AppState& app) {
+    const std::int16_t before = app.view.LegEnts;
     CutLegEnt(app);
+    if (app.view.LegEnts != before) app.files.bNeedSaveTemplate = true;
     app.view.Select_LegNo = -1;
     app.stores.bNeedSave = true;
     RefreshLegend(app);

@@ -36,8 +36,8 @@ void HiliteLegend(AppState& app, platform::DrawingContext& window, int mode);
 void CutLegEnt(AppState& app);
 
 // Removing the selected entry as Edit Cut and Delete do with the legend selected: the entry
-// goes, the selection is cleared, the chart is marked changed, the legend area repainted
-// and the menus updated.
+// goes, the selection is cleared, the chart (and, when an entry went, the template) is marked
+// changed, the legend area repainted and the menus updated.
 void CutLegendSelection(AppState& app);
 
 // Command 307: selects the legend and adds an entry through the entry dialog; a sixteenth

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "drawing/connector_geometry.h"
 #include "drawing/graphst.h"
@@ -24,7 +25,13 @@ constexpr std::int32_t kSymbolReach = 300;  // A: from the column to each symbol
 constexpr std::int32_t kTextReach = 600;    // B: from the column to the text
 constexpr std::string_view kHeightSample = "ZZZZZZZZZZZZZZZZZZZZZZZZZ";
 
+// Truncation toward zero, kept within 32 bits (a symbol size from a damaged template can be
+// any number).
 std::int32_t Trunc(double v) {
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (!(v > kLow)) return std::numeric_limits<std::int32_t>::min();
+    if (!(v < kHigh)) return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(v);
 }
 

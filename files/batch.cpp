@@ -11,6 +11,7 @@
 #include "files/file_bytes.h"
 #include "files/readfil.h"
 #include "files/wrfile.h"
+#include "platform/atomic_write.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -21,6 +22,7 @@
 #include "shell/records.h"
 #include "timescale/getxy.h"
 #include "timescale/grafcalc.h"
+#include "timescale/internat.h"
 
 namespace korvane {
 
@@ -182,6 +184,9 @@ int BatchMessages::show(const platform::MessageBoxRequest& request) {
 void PrepareBatchState(AppState& app, const StartupDefaults& defaults) {
     ReadProgramEnv(app, defaults);
     initvars(app);
+    // The date order, separator and measure, as the window's start-up reads them.
+    if (app.sys.settings != nullptr && app.sys.locale != nullptr)
+        app.intl = ReadIntlSettings(*app.sys.settings, *app.sys.locale);
     app.view.bNewSession = 0;
     AllocCharMemory(app);
     AllocMinMemory(app);
@@ -252,10 +257,41 @@ bool ConvertChart(AppState& app, const std::string& path, const std::string& out
     if (!named.empty()) app.files.TemplateName = named;
     ForgetMessages(app);
     if (WriteChartFile(app, output) != 1) {
-        problem = FileProblem(output, ReadProblem(app, "the chart could not be written"));
+        problem = BatchWriteProblem(output, ReadProblem(app, "the chart could not be written"));
         return false;
     }
     return true;
+}
+
+int PixelsAcross(double inches, int dpi) {
+    return static_cast<int>(std::lround(inches * dpi));
+}
+
+std::string PngSizeProblem(const std::string& output, double widthInches, double heightInches,
+                           int dpi) {
+    const auto fits = [&](int d) {
+        const int w = PixelsAcross(widthInches, d);
+        const int h = PixelsAcross(heightInches, d);
+        return w > 0 && h > 0 && w <= kMaxPngSide && h <= kMaxPngSide &&
+               static_cast<long long>(w) * h <= kMaxPngPixels;
+    };
+    if (fits(dpi)) return {};
+    const std::string size = std::to_string(PixelsAcross(widthInches, dpi)) + " x " +
+                             std::to_string(PixelsAcross(heightInches, dpi));
+    int largest = dpi;
+    while (largest >= kBatchMinDpi && !fits(largest)) --largest;
+    if (largest < kBatchMinDpi)
+        return output + ": a page of " + size + " pixels is too large for a PNG";
+    return output + ": a page of " + size + " pixels is too large for a PNG (at most " +
+           std::to_string(kMaxPngPixels / 1'000'000) + " million pixels, " +
+           std::to_string(kMaxPngSide) + " a side); the largest --dpi that fits is " +
+           std::to_string(largest);
+}
+
+std::string BatchWriteProblem(const std::string& file, const std::string& what) {
+    std::string reason = platform::AtomicWriteFailureReason();
+    if (reason.empty()) reason = platform::WriteProbeReason(file);
+    return file + ": " + what + (reason.empty() ? std::string() : " (" + reason + ")");
 }
 
 double PaperWidthInches(const AppState& app) {

@@ -58,8 +58,9 @@ class BatchMessages : public platform::MessageBoxes {
     std::vector<std::string> texts;
 };
 
-// A state for batch work: start-up values, program settings (the chart directory from the
-// settings file), empty chart stores.
+// A state for batch work: start-up values, program settings (the chart directory and the
+// international settings from the settings file, as the window reads them), empty chart
+// stores.
 void PrepareBatchState(AppState& app, const StartupDefaults& defaults);
 
 // Reads the chart at `path`. Its template is the one at `templatePath` when given, else the
@@ -83,6 +84,24 @@ bool DumpChart(AppState& app, const std::string& path, std::ostream& out, std::s
 // template name kept as the file gave it).
 bool ConvertChart(AppState& app, const std::string& path, const std::string& output,
                   std::string& problem);
+
+// A PNG page is held whole in memory while it is drawn: no side above kMaxPngSide pixels and
+// no more than kMaxPngPixels in all (about 256 MB).
+inline constexpr int kMaxPngSide = 20000;
+inline constexpr long long kMaxPngPixels = 64'000'000;
+
+// The pixels across `inches` of paper at `dpi`.
+int PixelsAcross(double inches, int dpi);
+
+// "" when a PNG of paper `widthInches` x `heightInches` at `dpi` fits in the limits above;
+// else the one-line problem for `output`, naming the largest --dpi that fits.
+std::string PngSizeProblem(const std::string& output, double widthInches, double heightInches,
+                           int dpi);
+
+// "FILE: what" for a file that could not be written, with the system's reason in the same
+// line when it gives one ("FILE: what (No space left on device)"): the cause of the last
+// failed write, else what a trial write beside the file says.
+std::string BatchWriteProblem(const std::string& file, const std::string& what);
 
 // The paper of the chart in inches (11 x 8.5 when the template gives none).
 double PaperWidthInches(const AppState& app);

@@ -87,17 +87,6 @@ class PrintJob {
     virtual void abortDoc() = 0;
 };
 
-// A dialog that stays open beside the program while it works (the progress of a print job).
-// Destroying it closes its window.
-class ModelessDialog {
-  public:
-    virtual ~ModelessDialog() = default;
-    // Hands the dialog's procedure a command, as if control `id` had been clicked.
-    virtual void command(int id) = 0;
-    // True until the procedure ends the dialog.
-    virtual bool isOpen() const = 0;
-};
-
 class Printing {
   public:
     virtual ~Printing() = default;

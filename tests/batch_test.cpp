@@ -86,6 +86,28 @@ TEST(BatchArguments, EveryPageGetsItsOwnFile) {
     EXPECT_EQ(PageFileName("old.v2/plan", 3), "old.v2/plan-3");
 }
 
+TEST(BatchArguments, APngPageTooLargeForMemoryIsRefusedNamingTheLargestDpiThatFits) {
+    struct Case {
+        double width, height;
+        int dpi;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {11, 8.5, 600, ""},
+        {33, 33, 242, ""},
+        {33, 33, 600,
+         "x.png: a page of 19800 x 19800 pixels is too large for a PNG (at most 64 million "
+         "pixels, 20000 a side); the largest --dpi that fits is 242"},
+        // One side alone too long.
+        {40, 1, 600,
+         "x.png: a page of 24000 x 600 pixels is too large for a PNG (at most 64 million "
+         "pixels, 20000 a side); the largest --dpi that fits is 500"},
+        {4000, 1, 10, "x.png: a page of 40000 x 10 pixels is too large for a PNG"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PngSizeProblem("x.png", c.width, c.height, c.dpi), c.problem) << c.dpi;
+}
+
 TEST(ChartJson, TextsAreEscapedAndAlwaysUtf8) {
     EXPECT_EQ(JsonString("say \"hi\"\\now"), "\"say \\\"hi\\\"\\\\now\"");
     EXPECT_EQ(JsonString("one\r\ntwo\t\x01"), "\"one\\r\\ntwo\\t\\u0001\"");
@@ -384,6 +406,36 @@ TEST_F(BatchTest, CsvExportThenImportGivesTheSameLinesInANewChart) {
     in.csv = dir.File("missing.csv");
     EXPECT_FALSE(RunCsvBatch(fresh, in, problem));
     EXPECT_EQ(problem, dir.File("missing.csv") + ": Can not open file");
+}
+
+TEST_F(BatchTest, BatchRunsTakeTheDateOrderAndSeparatorOfTheSettingsFile) {
+    WriteSmallPlan(dir.File("plan.kv3"));
+    platform::testing::TestPlatform batchPlatform;
+    BatchMessages batchMessages;
+    batchPlatform.services.messageBoxes = &batchMessages;
+    batchPlatform.settings.writeString("intl", "idate", "1");
+    batchPlatform.settings.writeString("intl", "sdate", ".");
+    AppState batch(batchPlatform.services);
+    PrepareBatchState(batch, StartupDefaults{dir.path(), std::string()});
+    EXPECT_EQ(batch.intl.DateFmt, 1);
+    EXPECT_EQ(batch.intl.DateSep, ".");
+
+    CsvBatchCommand out;
+    out.csv = dir.File("plan.csv");
+    out.chart = dir.File("plan.kv3");
+    out.layout = CsvLayout::Basic;
+    std::string problem;
+    ASSERT_TRUE(RunCsvBatch(batch, out, problem)) << problem;
+    EXPECT_NE(ReadText(dir.File("plan.csv")).find("1.1.2027"), std::string::npos)
+        << ReadText(dir.File("plan.csv"));
+
+    AppState again(batchPlatform.services);
+    PrepareBatchState(again, StartupDefaults{dir.path(), std::string()});
+    CsvBatchCommand in = out;
+    in.import = true;
+    in.chart = dir.File("back.kv3");
+    EXPECT_TRUE(RunCsvBatch(again, in, problem)) << problem;
+    EXPECT_TRUE(batchMessages.texts.empty()) << batchMessages.texts.front();
 }
 
 }  // namespace

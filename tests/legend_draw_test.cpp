@@ -229,5 +229,13 @@ TEST_F(LegendDrawTest, LongTextsAreCutTo49Characters) {
     EXPECT_EQ(rc.texts().at(0).text, std::string(49, 'x'));
 }
 
+TEST_F(LegendDrawTest, AHugeSymbolSizeFromATemplateKeepsThePositionsInRange) {
+    MakeEntries(1);
+    app.format.Sym_Size = 99999999.0;
+    Plot();
+    EXPECT_EQ(app.format.EachLeg_Plotx[0], 32767);
+    EXPECT_EQ(rc.texts().size(), 1u);
+}
+
 }  // namespace
 }  // namespace korvane::symbols_test

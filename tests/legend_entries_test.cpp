@@ -135,6 +135,8 @@ TEST_F(LegendEntriesTest, ADoubleClickEditsTheEntryUnderThePointer) {
     EXPECT_EQ(second, "old second");
     EXPECT_EQ(app.view.CHG_FLAG, 1);
     EXPECT_EQ(app.format.EachLeg_Text[2], "Renamed");
+    EXPECT_TRUE(app.stores.bNeedSave);
+    EXPECT_TRUE(app.files.bNeedSaveTemplate);
     EXPECT_EQ(app.view.LegEnts, 3);
     EXPECT_TRUE(LegendRepainted());
     EXPECT_TRUE(rc.texts().empty());
@@ -174,13 +176,15 @@ TEST_F(LegendEntriesTest, RemovingTheMiddleOfThreeKeepsEachEntrysFieldsTogether)
     EXPECT_EQ(app.view.Select_LegNo, -1);
     EXPECT_EQ(app.view.Select_Flag, -1);
     EXPECT_TRUE(app.stores.bNeedSave);
+    EXPECT_TRUE(app.files.bNeedSaveTemplate);  // the legend is saved with the template
     EXPECT_TRUE(LegendRepainted());
     EXPECT_EQ(grayed, 1);
 }
 
 TEST_F(LegendEntriesTest, RemovingNothingOrAnEntryPastTheLastChangesNoEntry) {
-    CutLegEnt(app);
+    CutLegendSelection(app);
     EXPECT_EQ(app.view.LegEnts, -1);
+    EXPECT_FALSE(app.files.bNeedSaveTemplate);
     MakeEntries(kGrid);
     for (const std::int16_t selected : {-1, 4}) {
         app.view.Select_LegNo = selected;
@@ -227,6 +231,7 @@ TEST_F(LegendEntriesTest, AddingAnEntryThroughTheDialog) {
     EXPECT_EQ(std::tie(f.EachLeg_SymType1[0], f.EachLeg_ConnType[0], f.EachLeg_SymType2[0]),
               std::make_tuple(7, 4, 15));
     EXPECT_TRUE(app.stores.bNeedSave);
+    EXPECT_TRUE(app.files.bNeedSaveTemplate);
     EXPECT_TRUE(LegendRepainted());
     EXPECT_EQ(grayed, 1);
     EXPECT_TRUE(LastRun().problems.empty());
@@ -241,6 +246,7 @@ TEST_F(LegendEntriesTest, CancellingANewEntryOrADialogThatCannotShowKeepsTheCoun
     EXPECT_EQ(AddLegSym(app), -1);
     EXPECT_EQ(app.view.LegEnts, 3);
     EXPECT_TRUE(app.stores.bNeedSave);
+    EXPECT_FALSE(app.files.bNeedSaveTemplate);
     EXPECT_EQ(app.view.Select_Flag, 3);
     EXPECT_FALSE(LegendRepainted());
 }

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_printing.h"
+#include "platform/atomic_write.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,17 +171,19 @@ class QtPrintJob : public PrintJob {
         return true;
     }
 
+    // The finished document goes to its name through the atomic writer, which keeps an older
+    // file's mode and gives a new one the user's umask. The PDF engine does not report a
+    // failed write, so a document is whole only when it ends with its end-of-file mark.
     bool putFileInPlace() {
         if (workFile_.isEmpty()) return true;
-        const QByteArray from = QFile::encodeName(workFile_);
-        const QByteArray to = QFile::encodeName(QString::fromStdString(finalFile_));
-        // rename replaces the old file in one step, so readers see the old or the new one.
-        if (std::rename(from.constData(), to.constData()) != 0) {
-            removeWorkFile();
-            return false;
-        }
-        workFile_.clear();
-        return true;
+        QFile work(workFile_);
+        QByteArray bytes;
+        if (work.open(QIODevice::ReadOnly)) bytes = work.readAll();
+        removeWorkFile();
+        if (!bytes.trimmed().endsWith(QByteArrayLiteral("%%EOF"))) return false;
+        return WriteFileAtomically(
+            finalFile_, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  static_cast<std::size_t>(bytes.size())));
     }
 
     void removeWorkFile() {
