@@ -7,7 +7,10 @@
 #include "install/copier.h"
 #include "install/copy_files.h"
 #include "install/copy_list.h"
+#include "install/desktop_menu.h"
+#include "install/file_types.h"
 #include "install/messages.h"
+#include "install/progman.h"
 #include "install/safe_paths.h"
 #include "install/settings_entries.h"
 #include "platform/text.h"
@@ -150,11 +153,14 @@ int RunInstaller(InstallerEnv& env) {
             CloseProgress(state);
             return kInstallStopped;
         }
-    CloseProgress(state);
+    DesktopMenu ownMenu(env.dataHome, env.configHome, env.runTool);
+    BuildProgramGroups(state, env.menu ? *env.menu : ownMenu);
     if (!WriteSettingsEntries(*env.settings, state.DestDir)) {
         SayError(state, "Install could not write its settings to the settings file.");
         return kInstallStopped;
     }
+    if (const std::string warning = RegisterFileTypes(env, state.DestDir); !warning.empty())
+        Say(state, warning, kInstallCaption, MbIcon::Exclamation);
     Say(state, InstallString(kMsgComplete), kInstallCaption);
     return kInstallComplete;
 }

@@ -19,6 +19,8 @@
 
 namespace korvane::install {
 
+class DesktopMenu;
+
 // Runs a helper program to its end: its exit status, or -1 when it cannot be started.
 using ToolRunner =
     std::function<int(const std::string& program, const std::vector<std::string>& args)>;
@@ -37,6 +39,8 @@ struct InstallerEnv {
     FreeSpaceProbe freeSpace;  // bytes free where a path is; empty: the file system's
     ToolRunner runTool;        // empty: no helper program can be run
     platform::Size screen{1024, 768};
+    DesktopMenu* menu = nullptr;  // where the group commands go; null: a menu in the user's
+                                  // XDG folders
 };
 
 // The state of one run.

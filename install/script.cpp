@@ -40,11 +40,16 @@ bool IsHeader(std::string_view line) {
     return !line.empty() && line.front() == '[';
 }
 
-// The name in a header line: what stands between "[" and "]" (or the line's end).
-std::string_view HeaderName(std::string_view line) {
+// The name in a header line: what stands between "[" and "]" (or the line's end), its
+// quotes dropped as a field's are.
+std::string HeaderName(std::string_view line) {
     std::string_view name = line.substr(1);
     const std::size_t close = name.find(']');
-    return close == std::string_view::npos ? name : name.substr(0, close);
+    if (close != std::string_view::npos) name = name.substr(0, close);
+    std::string out;
+    for (char c : name)
+        if (c != '"') out += c;
+    return out;
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ Korvane,1
 "Korvane, charts",korvav3,,korva.svg,0
 "Project plan",korvav3,project-plan.kv3,korva.svg
 
-[Korvane Extras]
+["Korvane Extras"]
 Notepad,notepad
 )";
 

@@ -58,7 +58,8 @@ TEST(InstallScript, FieldsByNumber) {
 TEST(InstallScript, SectionsAndReferences) {
     const Script script(
         TransformScript("[Needed.Space]\nMinSpace = 1200\n[data]\n"
-                        "defdir=\"/opt/k\"\nother\n[needed.space]\nx=2\n"));
+                        "defdir=\"/opt/k\"\nother\n[needed.space]\nx=2\n"
+                        "[\"My group\"]\nitem\n"));
     EXPECT_EQ(script.lookup("needed.space.minspace"), "1200");  // split at the last "."
     EXPECT_EQ(script.lookup("needed.space.x"), "2");            // a section read twice is one
     EXPECT_EQ(script.lookup("data.defdir"), "/opt/k");
@@ -66,6 +67,7 @@ TEST(InstallScript, SectionsAndReferences) {
     EXPECT_EQ(script.lookup("nodot"), std::nullopt);
     EXPECT_EQ(script.section("DATA"), (std::vector<std::string>{"defdir=\"/opt/k\"", "other"}));
     EXPECT_TRUE(script.section("missing").empty());
+    EXPECT_EQ(script.section("my group"), std::vector<std::string>{"item"});  // quotes dropped
 }
 
 }  // namespace
