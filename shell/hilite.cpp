@@ -1,5 +1,4 @@
 #include "shell/hilite.h"
-#include "resources/message_table.h"
 
 #include <array>
 #include <string>
@@ -11,6 +10,7 @@
 #include "drawing/plotsym.h"
 #include "drawing/text_heights.h"
 #include "drawing/text_lines.h"
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"

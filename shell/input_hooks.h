@@ -1,6 +1,6 @@
 #pragma once
 // The seams between the chart's mouse and key handling and the work that belongs to the
-// editing, text, symbol-text, current-date and toolbox code. The gesture handlers
+// editing, text, symbol-text and toolbox code. The gesture handlers
 // (shell/wndproc.h) make every state change of a gesture themselves and call these at the
 // step where that work is done. Each starts as a stand-in that does nothing (or refuses), so
 // the gestures run, and are tested, before that work exists.
@@ -44,9 +44,6 @@ struct InputHooks {
     std::function<void(AppState&)> FinishConnection = [](AppState&) {};
     // A double click on a symbol: the symbol's date and text dialog.
     std::function<void(AppState&)> OpenSymbolDialog = [](AppState&) {};
-
-    // ---- The current-date label ----
-    std::function<void(AppState&)> OpenCurDateDialog = [](AppState&) {};
 
     // ---- Free-form text and typing ----
     // Opens column `column` of `line` for typing.

@@ -13,6 +13,7 @@
 #include "timescale/grid.h"
 #include "timescale/griddlg.h"
 #include "timescale/grtopinf.h"
+#include "timescale/scrns.h"
 #include "timescale/titl.h"
 
 namespace korvane {
@@ -195,16 +196,6 @@ void SelDL(AppState& app, int row, MouseKind kind) {
     if (RunDateHeadDialog(app) == 1) app.view.Select_Flag = sk::kNothing;
 }
 
-void SelCurd(AppState& app, MouseKind kind) {
-    if (kind == MouseKind::DoubleClick) {
-        app.input.OpenCurDateDialog(app);
-        return;
-    }
-    app.view.Select_Flag = sk::kCurrentDate;
-    HiliteCurd(app, kHiliteOn);
-    GrayMenuItems(app);
-}
-
 void SelLegend(AppState& app, int x, int y, MouseKind kind) {
     WindowDC dc(app);
     if (!dc) return;
@@ -264,7 +255,7 @@ int SelectHeadings(AppState& app, MouseKind kind) {
     }
     const int majTop = WinY(app, g.MAJ_TOP);
     if (y < majTop && x > g.Curd_left) {
-        SelCurd(app, kind);
+        SelCurd(app, kind == MouseKind::DoubleClick);
         return 1;
     }
     if (y < WinY(app, g.THRD_BOT)) {

@@ -51,8 +51,6 @@ void SelColHead(AppState& app, int heading, MouseKind kind);
 // Heading row 1-4 above or 21-24 below the chart: a press selects and highlights it; a double
 // click opens the date-heading dialog and after OK clears the selection.
 void SelDL(AppState& app, int row, MouseKind kind);
-// The current-date label: a press selects and highlights it; a double click opens its dialog.
-void SelCurd(AppState& app, MouseKind kind);
 // The legend band at (x, y): the entry there is selected and highlighted, or opened for
 // editing on a double click.
 void SelLegend(AppState& app, int x, int y, MouseKind kind);

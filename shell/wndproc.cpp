@@ -1,10 +1,10 @@
 // The press on the chart (left button down and double click), step by step: the first step
 // that applies ends the handling.
 #include "shell/wndproc.h"
-#include "resources/message_table.h"
 
 #include <array>
 
+#include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/draw.h"
@@ -17,6 +17,7 @@
 #include "shell/select.h"
 #include "shell/window_dc.h"
 #include "shell/window_pos.h"
+#include "timescale/scrns.h"
 
 namespace korvane {
 
@@ -231,7 +232,7 @@ void OnLeftButtonDown(AppState& app, const MouseInput& in) {
             return;
         }
         if (in.x > g.Curd_left) {
-            SelCurd(app, in.kind);
+            SelCurd(app, in.kind == MouseKind::DoubleClick);
             return;
         }
     }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "event_loop.h"
 #include "main_window.h"
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_printing.h"
@@ -25,12 +26,7 @@ namespace {
 
 using platform::qt::QtDialogWindow;
 
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::WaitFor;
 
 // Answers the next modal dialog with `answer` once it is on screen.
 void AnswerNextDialog(std::function<void(QtDialogWindow&)> answer) {

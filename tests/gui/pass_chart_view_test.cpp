@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "chart_view.h"
+#include "event_loop.h"
 #include "main_window.h"
 #include "platform/testing/test_services.h"
 #include "shell/view.h"
@@ -22,16 +23,8 @@
 namespace korvane {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::Settle;
+using gui_testing::WaitFor;
 
 bool IsDark(const QImage& image, int x, int y) {
     return image.pixelColor(x, y).lightness() < 100;
