@@ -242,7 +242,18 @@ void ChartView::scrollClient(int dx, int dy) {
     needsRender_ += QRegion(client) - QRegion(client.translated(dx, dy));
     needsRender_ &= client;
     // Only the picture moves; the toolbox and the other child windows stay where they are.
-    viewport()->scroll(dx, dy, client);
+    // The toolkit's scroll of a rectangle moves the window's pixels there, those of the child
+    // windows on it included, and repaints only what it exposed: each child window is painted
+    // again where it stands, and the chart where the child's moved pixels landed.
+    // (The picture is shown there from the backing image, which holds no child window.)
+    QWidget* area = viewport();
+    area->scroll(dx, dy, client);
+    for (QObject* object : area->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == nullptr || !child->isVisible()) continue;
+        area->update(child->geometry().translated(dx, dy));
+        child->update();
+    }
 }
 
 void ChartView::keyPressEvent(QKeyEvent* event) {

@@ -9,8 +9,10 @@
 #include "files/batch_options.h"
 #include "files/chart_json.h"
 #include "files/file_bytes.h"
+#include "files/rdfilev2.h"
 #include "files/readfil.h"
 #include "files/wrfile.h"
+#include "files/wrtemp.h"
 #include "platform/atomic_write.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
@@ -90,6 +92,11 @@ BatchParse ParseNames(const std::vector<std::string>& args, BatchKind kind, std:
         names.push_back(name);
         return std::string();
     };
+    bool force = false;
+    handlers.option = [&force](const BatchOptionSpec&, const std::string&) {
+        force = true;  // --force, the one option of --convert
+        return std::string();
+    };
     const std::string problem = ReadBatchArguments(*FindBatchCommand(option), args, handlers);
     if (!problem.empty()) return Problem(problem);
     if (names.size() != count)
@@ -97,12 +104,21 @@ BatchParse ParseNames(const std::vector<std::string>& args, BatchKind kind, std:
     BatchCommand cmd;
     cmd.kind = kind;
     cmd.chart = names[0];
+    cmd.force = force;
     if (count == 2) {
         cmd.output = names[1];
         if (!platform::ExtensionIs(cmd.output, "kv3"))
             return Problem(cmd.output + ": the converted chart must end in .kv3");
     }
     return BatchParse{cmd, {}};
+}
+
+// Where the extension of the file name in `path` starts; its end when it has none.
+std::size_t ExtensionStart(const std::string& path) {
+    const std::string name = platform::LastComponent(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return path.size();
+    return path.size() - (name.size() - dot);
 }
 
 std::string FileProblem(const std::string& path, const std::string& what) {
@@ -168,11 +184,7 @@ BatchParse ParseBatchArguments(const std::vector<std::string>& args) {
 }
 
 std::string PageFileName(const std::string& output, int page) {
-    const std::string name = platform::LastComponent(output);
-    const std::size_t dot = name.rfind('.');
-    const std::size_t cut = (dot == std::string::npos || dot == 0)
-                                ? output.size()
-                                : output.size() - (name.size() - dot);
+    const std::size_t cut = ExtensionStart(output);
     return output.substr(0, cut) + "-" + std::to_string(page) + output.substr(cut);
 }
 
@@ -237,8 +249,37 @@ bool DumpChart(AppState& app, const std::string& path, std::ostream& out, std::s
     return true;
 }
 
+std::string FormatTemplateFor(const std::string& output) {
+    return output.substr(0, ExtensionStart(output)) + ".KTP";
+}
+
+namespace {
+
+// A version-2 chart's own format, written as the template beside the converted chart, which
+// names it.
+bool WriteOwnFormat(AppState& app, const std::string& output, const ConvertOptions& options,
+                    std::string& problem) {
+    const std::string templ = FormatTemplateFor(output);
+    const platform::FileSystem& files = platform::DefaultFileSystem();
+    if (!options.force && (files.isFile(templ) || files.isDirectory(templ))) {
+        problem = templ + ": the chart's own format is not written over this file without --force";
+        return false;
+    }
+    ForgetMessages(app);
+    if (WriteTemplateFile(app, templ) != 1) {
+        problem = BatchWriteProblem(templ, ReadProblem(app, "the template could not be written"));
+        return false;
+    }
+    app.files.TemplateName = platform::FileNameOnly(templ);
+    if (options.said != nullptr)
+        *options.said << templ << ": the chart's own format, written as the template it names\n";
+    return true;
+}
+
+}  // namespace
+
 bool ConvertChart(AppState& app, const std::string& path, const std::string& output,
-                  std::string& problem) {
+                  std::string& problem, const ConvertOptions& options) {
     std::vector<std::uint8_t> bytes;
     if (!ReadFileBytes(path, kMaxChartFileBytes, bytes)) {
         problem = FileProblem(path, "cannot open the file");
@@ -249,12 +290,16 @@ bool ConvertChart(AppState& app, const std::string& path, const std::string& out
         problem = FileProblem(path, ReadProblem(app, "Problem reading file"));
         return false;
     }
-    // The chart keeps naming the template it named, found or not (by its file name).
-    const std::string named = platform::FileNameOnly(
-        ReadChartFileHead(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
-            .templateName);
-    if (!named.empty()) app.files.TemplateName = named;
+    const ChartFileHead head = ReadChartFileHead(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const ChartVersion* version = ChartVersionOfTag(head.tag);
+    if (version != nullptr && IsVersion2Chart(version->versno)) {
+        if (!WriteOwnFormat(app, output, options, problem)) return false;
+    } else if (const std::string named = platform::FileNameOnly(head.templateName);
+               !named.empty()) {
+        // The chart keeps naming the template it named, found or not (by its file name).
+        app.files.TemplateName = named;
+    }
     ForgetMessages(app);
     if (WriteChartFile(app, output) != 1) {
         problem = BatchWriteProblem(output, ReadProblem(app, "the chart could not be written"));

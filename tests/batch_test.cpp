@@ -1,6 +1,7 @@
 // The command line's batch work in the core: its arguments, the chart as JSON, the
 // conversion to a current chart file, and a chart page drawn as a printed page.
 #include <cstring>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "files/batch.h"
 #include "files/batch_csv.h"
 #include "files/chart_json.h"
+#include "files_older_writer.h"
 #include "platform/testing/recording_context.h"
 #include "timescale/getxy.h"
 
@@ -436,6 +438,51 @@ TEST_F(BatchTest, BatchRunsTakeTheDateOrderAndSeparatorOfTheSettingsFile) {
     in.chart = dir.File("back.kv3");
     EXPECT_TRUE(RunCsvBatch(again, in, problem)) << problem;
     EXPECT_TRUE(batchMessages.texts.empty()) << batchMessages.texts.front();
+}
+
+TEST_F(BatchTest, AVersion2ChartNamesNoTemplateAndConvertsWithItsOwnFormatBesideIt) {
+    older_test::V2Chart v2;
+    v2.lines.resize(3);
+    v2.lines[0].first[0] = "Old task";
+    const auto bytes = older_test::WriteV2Chart(v2);
+    {
+        std::ofstream(dir.File("old.kvn"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string problem;
+    std::ostringstream json;
+    ASSERT_TRUE(DumpChart(app, dir.File("old.kvn"), json, problem)) << problem;
+    EXPECT_NE(json.str().find("\"template\":\"\","), std::string::npos) << json.str();
+
+    std::ostringstream said;
+    ASSERT_TRUE(ConvertChart(app, dir.File("old.kvn"), dir.File("new.kv3"), problem,
+                             ConvertOptions{false, &said}))
+        << problem;
+    EXPECT_EQ(said.str(),
+              dir.File("new.KTP") + ": the chart's own format, written as the template it names\n");
+    EXPECT_EQ(ReadChartFileHead(ReadText(dir.File("new.kv3"))).templateName, "new.KTP");
+    // The converted chart, read with the template it names, has the old chart's format.
+    platform::testing::TestPlatform otherPlatform;
+    BatchMessages otherMessages;
+    otherPlatform.services.messageBoxes = &otherMessages;
+    AppState converted(otherPlatform.services);
+    PrepareBatchState(converted, StartupDefaults{dir.path(), std::string()});
+    ASSERT_TRUE(LoadBatchChart(converted, dir.File("new.kv3"), {}, problem)) << problem;
+    EXPECT_EQ(converted.format.Lines_Per_Page, 10);
+    EXPECT_EQ(PaperWidthInches(converted), 14.0);
+
+    // A file of the template's name is replaced only with --force.
+    std::ofstream(dir.File("new.KTP"), std::ios::trunc) << "keep";
+    EXPECT_FALSE(ConvertChart(app, dir.File("old.kvn"), dir.File("new.kv3"), problem));
+    EXPECT_EQ(problem,
+              dir.File("new.KTP") +
+                  ": the chart's own format is not written over this file without --force");
+    EXPECT_EQ(ReadText(dir.File("new.KTP")), "keep");
+    EXPECT_TRUE(ConvertChart(app, dir.File("old.kvn"), dir.File("new.kv3"), problem,
+                             ConvertOptions{true, nullptr}))
+        << problem;
+    EXPECT_TRUE(ReadText(dir.File("new.KTP")).starts_with("KV30B"));
 }
 
 }  // namespace

@@ -436,11 +436,26 @@ std::string QtPrinting::askWithDialog(const std::string& suggestion) {
         .toStdString();
 }
 
+QPrinter* QtPrinting::printerForJob(const PrintTarget& target) {
+    const std::string name = ResolvedPrinterName(target.printer);
+    QPrinter* printer = printerFor(name);
+    if (printer != nullptr && IsPdfPrinter(name) && !pdfPaperChosen_)
+        printer->setPageLayout(ChartPaper(target.paperWidthInches, target.paperHeightInches));
+    return printer;
+}
+
+std::optional<DeviceCaps> QtPrinting::pageCaps(const PrintTarget& target) {
+    if (QCoreApplication::instance() == nullptr) return std::nullopt;
+    QPrinter* printer = printerForJob(target);
+    if (printer == nullptr) return std::nullopt;
+    return CapsOf(*printer);
+}
+
 std::unique_ptr<PrintJob> QtPrinting::open(const PrintTarget& target, bool* cancelled) {
     if (cancelled != nullptr) *cancelled = false;
     if (QCoreApplication::instance() == nullptr) return nullptr;
-    const std::string name = target.printer.empty() ? defaultPrinter().name : target.printer;
-    QPrinter* printer = printerFor(name);
+    const std::string name = ResolvedPrinterName(target.printer);
+    QPrinter* printer = printerForJob(target);
     if (printer == nullptr) return nullptr;
     if (!IsPdfPrinter(name)) return std::make_unique<QtPrintJob>(*printer, std::string());
 
@@ -453,9 +468,14 @@ std::unique_ptr<PrintJob> QtPrinting::open(const PrintTarget& target, bool* canc
         }
         lastPdfFile_ = file;
     }
-    if (!pdfPaperChosen_)
-        printer->setPageLayout(ChartPaper(target.paperWidthInches, target.paperHeightInches));
     return std::make_unique<QtPrintJob>(*printer, file);
+}
+
+void QtPrinting::choosePdfPaper(const QPageLayout& layout) {
+    QPrinter* printer = printerFor(std::string(kPdfPrinterName));
+    if (printer == nullptr) return;
+    printer->setPageLayout(layout);
+    pdfPaperChosen_ = true;
 }
 
 bool QtPrinting::settingsDialog(const PrinterEntry& entry) {

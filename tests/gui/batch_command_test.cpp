@@ -341,6 +341,19 @@ TEST_F(BatchCommandTest, AFailedWriteKeepsTheProgramsMessageAndAddsTheSystemsRea
     }
 }
 
+TEST_F(BatchCommandTest, AnUnknownOptionIsReportedBeforeTheToolkitSaysAnything) {
+    const std::string said = "korvav3: unknown option --frobnicate\nTry 'korvav3 --help'.\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--frobnicate"},
+          std::vector<std::string>{"-platform", "offscreen", "plan.kv3", "--frobnicate"}}) {
+        const ProgramRun run = Program(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, said);
+    }
+    EXPECT_EQ(UnknownOptionBeforeToolkit({"-style=fusion", "-reverse", "--render"}), "");
+    EXPECT_EQ(UnknownOptionBeforeToolkit({"-style", "fusion", "-x"}), "-x");
+}
+
 // A small file system of its own (a tmpfs, which needs root), filled to the last byte once
 // the older outputs are in it.
 class FullFileSystem {
