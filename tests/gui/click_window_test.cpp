@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <functional>
 #include <memory>
 
 #include "chart_view.h"
+#include "event_loop.h"
 #include "main_window.h"
 #include "moving_window.h"
 #include "platform/testing/test_services.h"
@@ -32,16 +31,8 @@
 namespace korvane {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::Settle;
+using gui_testing::WaitFor;
 
 bool IsDark(const QImage& image, int x, int y) {
     return image.pixelColor(x, y).lightness() < 100;
