@@ -193,6 +193,27 @@ TEST_F(ClickWindowTest, ADragShowsTheGuideLineAndTheDateWindowAndEscapeEndsIt) {
     EXPECT_FALSE(app().stores.bNeedSave);
 }
 
+TEST_F(ClickWindowTest, WhatChangedDuringADragIsDrawnAfterTheRelease) {
+    const PageGeometry& g = app().geometry;
+    const int from = WX(g.GRAPH_LEFT + (g.GRAPH_RT - g.GRAPH_LEFT) / 10);
+    const int y = LineY(4);
+    const QPoint desc = OnDescription(5);
+    const int left = WX(g.COL1_LEFT + 50);
+    const int right = WX(g.COL1_RT - 50);
+    ASSERT_EQ(DarkIn(desc.y(), left, right), 0);
+    Press({from, y});
+    for (int i = 1; i <= 10; ++i) MoveHeld({from + 10 * i, y});
+    LockTaskData(app());
+    PutColumnInfo(app(), 1, 5, "WWWWWWWWWWWWWWWW");
+    UnlockTaskData(app());
+    RefreshWholeWindow(app());
+    Settle();
+    EXPECT_EQ(DarkIn(desc.y(), left, right), 0);  // the drag holds the window
+    Release({from + 100, y});
+    Settle();
+    EXPECT_GT(DarkIn(desc.y(), left, right), 0);
+}
+
 TEST_F(ClickWindowTest, AnExposedPartShowsTheHighlightStill) {
     Click(OnDescription(2));
     const QPoint desc = OnDescription(2);
