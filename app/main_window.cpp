@@ -34,6 +34,7 @@
 #include "shell/view.h"
 #include "shell/wndproc.h"
 #include "timescale/internat.h"
+#include "timescale/symtext.h"
 #include "toolbox_window.h"
 
 namespace korvane {
@@ -107,6 +108,7 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // The selection's highlights follow paints and scrolls; the keys' commands go to the
     // dispatcher.
     ConnectInput(*state_);
+    InstallSymTextHooks(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
     state_->input.ToolboxCommand = [this, next = state_->input.ToolboxCommand](AppState& a,
                                                                                int id) {

@@ -1,8 +1,8 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
 // printing commands, the clipboard, the page dialogs, the title block's dialogs, the grid
-// lines, the text styles, the legend and the dialogs of the chart's dates. Every other number
-// is ignored.
+// lines, the text styles, the legend, the dialogs of the chart's dates and those of the
+// symbols' dates and texts. Every other number is ignored.
 #include "drawing/legend.h"
 #include "files/export.h"
 #include "files/files.h"
@@ -27,6 +27,7 @@
 #include "timescale/shift.h"
 #include "timescale/sizeset.h"
 #include "timescale/stend.h"
+#include "timescale/symtext.h"
 #include "timescale/titl.h"
 #include "timescale/titlframe.h"
 #include "timescale/vertgrid.h"
@@ -181,6 +182,17 @@ void KorvaneMainWindow::onCommand(int id) {
         case kCmdShiftAllDates:
             app.pass.windowHooks.PickUpText(app);
             RunShiftDialog(app);
+            break;
+        case kCmdSymbolText:
+            app.pass.windowHooks.PickUpText(app);
+            RunSymTextDialog(app);
+            break;
+        case kCmdSymDateTextDisplay:
+            app.pass.windowHooks.PickUpText(app);
+            RunDSymTextDialog(app);
+            break;
+        case kCmdSymDateFormat:
+            RunSymDOptsDialog(app);
             break;
         case kCmdVertGrid:
             RunVertGridDialog(app);
