@@ -11,7 +11,7 @@ namespace korvane::platform {
 enum class ScrollBar { Horizontal, Vertical };
 
 class MainWindow {
-public:
+  public:
     virtual ~MainWindow() = default;
     virtual void setTitle(const std::string& title) = 0;
     virtual std::string title() const = 0;
@@ -23,6 +23,9 @@ public:
     // The toolbox child window, in client coordinates of the main window.
     virtual void moveToolbox(Point topLeft) = 0;
     virtual void showToolbox(bool shown) = 0;
+    // Marks a rectangle of the toolbox's tools (the toolbox's own client coordinates; nullopt:
+    // all of them) for repainting.
+    virtual void invalidateToolbox(std::optional<Rect> rect) = 0;
     // One of the nine program icons: 0 = "KORVA", 1..8 = "KORVA1".."KORVA8".
     virtual void setIcon(int iconIndex) = 0;
     virtual void setEnabled(bool enabled) = 0;

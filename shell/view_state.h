@@ -48,6 +48,18 @@ struct ModeFlags {
     friend bool operator==(const ModeFlags&, const ModeFlags&) = default;
 };
 
+// The toolbox's tools, as the toolbox sets them.
+struct ToolState {
+    std::int16_t Selected_Tool_Mode = 0;  // 0 add and connect, 1 select and move, 2 type text
+    std::int16_t SelectedSymbol = 0;      // symbol tool 0-15
+    std::int16_t SelectedConn = -1;       // connector tool 0-9, -1 none
+    std::int16_t SelectedVConn = 0;       // task-link tool 0-3
+    bool bToolSymClicked = false;         // the last toolbox click was on a symbol tool
+    bool bToolConnClicked = false;        // ... on a connector tool
+    bool bVertConnecting = false;         // a task link is being drawn
+    friend bool operator==(const ToolState&, const ToolState&) = default;
+};
+
 inline constexpr int kMaxSelectedLines = 40;
 inline constexpr int kMaxSelectedSymbols = 50;
 
@@ -64,6 +76,7 @@ inline constexpr int kToolboxWidth = 80;
 inline constexpr int kToolboxHeight = 264;
 
 struct ViewState : InteractionDefaults, ModeFlags {
+    ToolState tools;
     SelectionState sel;
 
     std::int16_t Mag_Factor = 100;  // 0 fit in window, else percent

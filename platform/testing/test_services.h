@@ -12,7 +12,7 @@ namespace korvane::platform::testing {
 
 // Answers message boxes from a queue (IDOK when the queue is empty) and logs each box.
 class TestMessageBoxes : public MessageBoxes {
-public:
+  public:
     int show(const MessageBoxRequest& request) override;
     void queueAnswer(int answer) { answers.push_back(answer); }
 
@@ -21,7 +21,7 @@ public:
 };
 
 class TestMainWindow : public MainWindow {
-public:
+  public:
     void setTitle(const std::string& t) override { titleText = t; }
     std::string title() const override { return titleText; }
     void invalidate(std::optional<Rect> rect, bool erase) override {
@@ -32,6 +32,9 @@ public:
     void setScrollPos(ScrollBar bar, int pos) override;
     void moveToolbox(Point p) override { toolboxPos = p; }
     void showToolbox(bool shown) override { toolboxShown = shown; }
+    void invalidateToolbox(std::optional<Rect> rect) override {
+        toolboxInvalidated.push_back(rect);
+    }
     void setIcon(int index) override { icon = index; }
     void setEnabled(bool e) override { enabled = e; }
     void requestClose() override { ++closeRequests; }
@@ -48,20 +51,21 @@ public:
     int hRangeMax = 0, vRangeMax = 0, hPos = 0, vPos = 0;
     Point toolboxPos;
     bool toolboxShown = false;
+    std::vector<std::optional<Rect>> toolboxInvalidated;  // in the order asked
     int icon = 0;
     bool enabled = true;
     int closeRequests = 0;
 };
 
 class TestCursors : public Cursors {
-public:
+  public:
     void setCursor(CursorShape s) override { shape = s; }
     CursorShape cursor() const override { return shape; }
     CursorShape shape = CursorShape::Arrow;
 };
 
 class TestClipboard : public Clipboard {
-public:
+  public:
     bool setPicture(const ClipboardPicture& p) override;
     bool setBitmapPng(const std::vector<std::uint8_t>& png) override;
     bool getPicture(ClipboardPicture& p) const override;
@@ -71,7 +75,7 @@ public:
 };
 
 class TestHelpViewer : public HelpViewer {
-public:
+  public:
     bool showIndex(const std::string& file) override {
         opened.push_back(file);
         return available;
@@ -81,7 +85,7 @@ public:
 };
 
 class TestLauncher : public ProgramLauncher {
-public:
+  public:
     int exec(const std::string& program, const std::vector<std::string>& args) override {
         started.push_back({program, args});
         return result;
@@ -95,24 +99,23 @@ public:
 };
 
 class TestClock : public Clock {
-public:
+  public:
     CivilDate today() const override { return date; }
     CivilDate date{2026, 12, 22};
 };
 
 class TestLocale : public UserLocale {
-public:
+  public:
     LocaleDefaults defaults() const override { return values; }
     LocaleDefaults values;
 };
 
 // A settings file held in memory: sections and keys without regard to case.
 class MemorySettings : public SettingsFile {
-public:
+  public:
     std::string getString(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const override;
-    int getInt(const std::string& section, const std::string& key,
-               int defaultValue) const override;
+    int getInt(const std::string& section, const std::string& key, int defaultValue) const override;
     bool has(const std::string& section, const std::string& key) const override;
     bool writeString(const std::string& section, const std::string& key,
                      const std::string& value) override;
