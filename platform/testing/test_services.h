@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/testing/recording_context.h"
 
 namespace korvane::platform::testing {
 
@@ -39,6 +40,11 @@ class TestMainWindow : public MainWindow {
     void setEnabled(bool e) override { enabled = e; }
     void requestClose() override { ++closeRequests; }
     Size systemCharCell() const override { return charCell; }
+    DrawingContext* getWindowDC() override;
+    void releaseWindowDC(DrawingContext* dc) override;
+    void showDateWindow(Point at, const std::string& first, const std::string& second) override;
+    void hideDateWindow() override { dateWindowShown = false; }
+    void takeFocus() override { ++focusTaken; }
 
     struct Invalidation {
         std::optional<Rect> rect;
@@ -55,6 +61,18 @@ class TestMainWindow : public MainWindow {
     int icon = 0;
     bool enabled = true;
     int closeRequests = 0;
+
+    // What was drawn on the window outside repaints; windowDcHeld counts open gets, and
+    // refuseWindowDC makes every get fail.
+    RecordingContext windowDc;
+    int windowDcHeld = 0;
+    bool refuseWindowDC = false;
+    // The date window.
+    bool dateWindowShown = false;
+    Point dateWindowAt;
+    std::string dateWindowFirst;
+    std::string dateWindowSecond;
+    int focusTaken = 0;
 };
 
 class TestCursors : public Cursors {
