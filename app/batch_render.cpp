@@ -1,5 +1,6 @@
 #include "batch_render.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 
 #include "files/batch.h"
 #include "files/metaclip.h"
+#include "platform/atomic_write.h"
 #include "platform/ini_file.h"
 #include "platform/qt/qpainter_context.h"
 #include "platform/qt/qt_font_enumerator.h"
@@ -27,8 +29,6 @@
 namespace korvane {
 
 namespace {
-
-constexpr int kMaxImageSide = 20000;  // pixels; larger pages are refused, not attempted
 
 platform::DeviceCaps VectorCaps(int width, int height, int dpi) {
     platform::DeviceCaps caps;
@@ -100,19 +100,27 @@ std::string OutputFor(const BatchCommand& cmd, int page) {
     return cmd.allPages ? PageFileName(cmd.output, page) : cmd.output;
 }
 
-int PixelsFor(double inches, int dpi) {
-    return static_cast<int>(std::lround(inches * dpi));
+// A finished file, put in place through the atomic writer: the older file stays as it was
+// unless every byte of the new one is on the disk.
+bool PutInPlace(const std::string& file, const QByteArray& bytes, const platform::SinkWrapper& wrap,
+                std::string& problem) {
+    const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                         static_cast<std::size_t>(bytes.size()));
+    if (platform::WriteFileAtomically(file, data, wrap)) return true;
+    problem = BatchWriteProblem(file, "cannot be written");
+    return false;
+}
+
+std::string NotDrawn(const BatchCommand& cmd, int page) {
+    return cmd.chart + ": page " + std::to_string(page) + " could not be drawn";
 }
 
 bool RenderPng(AppState& app, const BatchCommand& cmd, const std::vector<int>& pages,
-               std::string& problem) {
-    const int w = PixelsFor(PaperWidthInches(app), cmd.dpi);
-    const int h = PixelsFor(PaperHeightInches(app), cmd.dpi);
-    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
-        problem = cmd.output + ": a page of " + std::to_string(w) + " x " + std::to_string(h) +
-                  " pixels is too large; ask for a lower --dpi";
-        return false;
-    }
+               const platform::SinkWrapper& wrap, std::string& problem) {
+    problem = PngSizeProblem(cmd.output, PaperWidthInches(app), PaperHeightInches(app), cmd.dpi);
+    if (!problem.empty()) return false;
+    const int w = PixelsAcross(PaperWidthInches(app), cmd.dpi);
+    const int h = PixelsAcross(PaperHeightInches(app), cmd.dpi);
     for (int page : pages) {
         QImage image(w, h, QImage::Format_RGB32);
         if (image.isNull()) {
@@ -124,27 +132,32 @@ bool RenderPng(AppState& app, const BatchCommand& cmd, const std::vector<int>& p
             std::unique_ptr<platform::DrawingContext> dc =
                 platform::qt::MakeImageContext(image, cmd.dpi);
             if (!dc || !DrawChartPage(app, *dc, page)) {
-                problem = cmd.chart + ": page " + std::to_string(page) + " could not be drawn";
+                problem = NotDrawn(cmd, page);
                 return false;
             }
         }
         const std::string file = OutputFor(cmd, page);
-        if (!image.save(QString::fromStdString(file), "PNG")) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
             problem = file + ": cannot be written";
             return false;
         }
+        if (!PutInPlace(file, bytes, wrap, problem)) return false;
     }
     return true;
 }
 
 bool RenderSvg(AppState& app, const BatchCommand& cmd, const std::vector<int>& pages,
-               std::string& problem) {
-    const int w = PixelsFor(PaperWidthInches(app), kVectorDpi);
-    const int h = PixelsFor(PaperHeightInches(app), kVectorDpi);
+               const platform::SinkWrapper& wrap, std::string& problem) {
+    const int w = PixelsAcross(PaperWidthInches(app), kVectorDpi);
+    const int h = PixelsAcross(PaperHeightInches(app), kVectorDpi);
     for (int page : pages) {
         const std::string file = OutputFor(cmd, page);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
         QSvgGenerator generator;
-        generator.setFileName(QString::fromStdString(file));
+        generator.setOutputDevice(&buffer);
         generator.setSize(QSize(w, h));
         generator.setViewBox(QRect(0, 0, w, h));
         generator.setResolution(kVectorDpi);
@@ -160,55 +173,73 @@ bool RenderSvg(AppState& app, const BatchCommand& cmd, const std::vector<int>& p
             platform::qt::QPainterContext dc(painter, VectorCaps(w, h, kVectorDpi));
             drawn = DrawChartPage(app, dc, page);
         }
-        painter.end();
+        const bool ended = painter.end();
         if (!drawn) {
-            problem = cmd.chart + ": page " + std::to_string(page) + " could not be drawn";
+            problem = NotDrawn(cmd, page);
             return false;
         }
+        if (!ended) {
+            problem = file + ": cannot be written";
+            return false;
+        }
+        if (!PutInPlace(file, bytes, wrap, problem)) return false;
     }
     return true;
 }
 
 bool RenderPdf(AppState& app, const BatchCommand& cmd, const std::vector<int>& pages,
-               std::string& problem) {
-    QPdfWriter writer(QString::fromStdString(cmd.output));
-    writer.setResolution(kVectorDpi);
-    writer.setPageSize(QPageSize(QSizeF(PaperWidthInches(app), PaperHeightInches(app)),
-                                 QPageSize::Inch, QStringLiteral("Chart"), QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(QStringLiteral("Korvane chart"));
-    writer.setCreator(QStringLiteral("Korvane"));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+               const platform::SinkWrapper& wrap, std::string& problem) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) {
         problem = cmd.output + ": cannot be written";
         return false;
     }
-    bool first = true;
-    for (int page : pages) {
-        if (!first) writer.newPage();
-        first = false;
-        platform::qt::QPainterContext dc(painter,
-                                         VectorCaps(writer.width(), writer.height(), kVectorDpi));
-        if (!DrawChartPage(app, dc, page)) {
-            problem = cmd.chart + ": page " + std::to_string(page) + " could not be drawn";
-            painter.end();
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kVectorDpi);
+        writer.setPageSize(QPageSize(QSizeF(PaperWidthInches(app), PaperHeightInches(app)),
+                                     QPageSize::Inch, QStringLiteral("Chart"),
+                                     QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QStringLiteral("Korvane chart"));
+        writer.setCreator(QStringLiteral("Korvane"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            problem = cmd.output + ": cannot be written";
+            return false;
+        }
+        bool first = true;
+        for (int page : pages) {
+            if (!first && !writer.newPage()) {
+                problem = cmd.output + ": cannot be written";
+                painter.end();
+                return false;
+            }
+            first = false;
+            platform::qt::QPainterContext dc(
+                painter, VectorCaps(writer.width(), writer.height(), kVectorDpi));
+            if (!DrawChartPage(app, dc, page)) {
+                problem = NotDrawn(cmd, page);
+                painter.end();
+                return false;
+            }
+        }
+        if (!painter.end()) {
+            problem = cmd.output + ": cannot be written";
             return false;
         }
     }
-    if (!painter.end()) {
-        problem = cmd.output + ": cannot be written";
-        return false;
-    }
-    return true;
+    return PutInPlace(cmd.output, bytes, wrap, problem);
 }
 
 bool RenderWmf(AppState& app, const BatchCommand& cmd, const std::vector<int>& pages,
-               std::string& problem) {
+               const platform::SinkWrapper& wrap, std::string& problem) {
     for (int page : pages) {
         app.view.CUR_PAGE = static_cast<std::int16_t>(page);
         const std::string file = OutputFor(cmd, page);
-        if (RenderMetafile(app, file) != 1) {
-            problem = file + ": the metafile could not be written";
+        if (RenderMetafile(app, file, wrap) != 1) {
+            problem = BatchWriteProblem(file, "the metafile could not be written");
             return false;
         }
     }
@@ -218,7 +249,8 @@ bool RenderWmf(AppState& app, const BatchCommand& cmd, const std::vector<int>& p
 // The writer of each render format, by the format's row.
 struct FormatWriter {
     RenderFormat format;
-    bool (*write)(AppState&, const BatchCommand&, const std::vector<int>&, std::string&);
+    bool (*write)(AppState&, const BatchCommand&, const std::vector<int>&,
+                  const platform::SinkWrapper&, std::string&);
     bool atOutputDpi;  // text is measured at --dpi, not at the vector resolution
     // Drawn for the chart's printer and measured on it, as the window's export is.
     bool onPrinter;
@@ -262,7 +294,7 @@ bool RendersForThePrinter(RenderFormat format) {
 }
 
 bool RenderChart(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,
-                 std::string& problem) {
+                 std::string& problem, const platform::SinkWrapper& wrap) {
     const FormatWriter* writer = WriterOf(cmd.format);
     if (writer == nullptr) return false;
     if (!LoadBatchChart(app, cmd.chart, cmd.templatePath, problem)) return false;
@@ -274,7 +306,7 @@ bool RenderChart(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fo
     }
     fonts.printerDpi = writer->atOutputDpi ? cmd.dpi : kVectorDpi;
     BuildBatchFontCatalogues(app);
-    return writer->write(app, cmd, PagesToDraw(cmd, pages), problem);
+    return writer->write(app, cmd, PagesToDraw(cmd, pages), wrap, problem);
 }
 
 }  // namespace korvane

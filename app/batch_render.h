@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/batch.h"
+#include "platform/atomic_write.h"
 #include "platform/font_enumerator.h"
 #include "platform/printer_info.h"
 #include "platform/qt/qt_font_enumerator.h"
@@ -43,8 +44,9 @@ class BatchFontEnumerator : public platform::FontEnumerator {
 bool RendersForThePrinter(RenderFormat format);
 
 // Reads the chart of the command and writes its pages with the writer of the command's
-// format. False with a one-line problem naming the file.
+// format, each file through the atomic writer (`wrap` lets a test put a failing sink in
+// between). False with a one-line problem naming the file; an older file stays as it was.
 bool RenderChart(AppState& app, const BatchCommand& cmd, BatchFontEnumerator& fonts,
-                 std::string& problem);
+                 std::string& problem, const platform::SinkWrapper& wrap = {});
 
 }  // namespace korvane

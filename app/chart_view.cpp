@@ -161,7 +161,17 @@ void ChartView::scrollClient(int dx, int dy) {
         image.drawImage(QPoint(dx, dy), before);
     }
     // Only the picture moves; the toolbox and the other child windows stay where they are.
-    viewport()->scroll(dx, dy, viewport()->rect());
+    // The toolkit's scroll of a rectangle moves the window's pixels there, those of the child
+    // windows on it included, and repaints only what it exposed: each child window is painted
+    // again where it stands, and the chart where the child's moved pixels landed.
+    QWidget* client = viewport();
+    client->scroll(dx, dy, client->rect());
+    for (QObject* object : client->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == nullptr || !child->isVisible()) continue;
+        client->update(child->geometry().translated(dx, dy));
+        child->update();
+    }
 }
 
 void ChartView::keyPressEvent(QKeyEvent* event) {

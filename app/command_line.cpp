@@ -1,5 +1,9 @@
 #include "command_line.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "files/batch_options.h"
 
 namespace korvane {
@@ -25,7 +29,43 @@ Launch BatchLaunch(const std::vector<std::string>& args, std::size_t option) {
     return launch;
 }
 
+// The toolkit's own command-line options: those that take the next argument as their value,
+// and those that stand alone.
+constexpr std::array<std::string_view, 15> kToolkitValueOptions = {
+    "platform", "platformpluginpath", "platformtheme",   "plugin",       "qmljsdebugger",
+    "style",    "stylesheet",         "session",         "display",      "name",
+    "title",    "geometry",           "qwindowgeometry", "qwindowtitle", "qwindowicon"};
+constexpr std::array<std::string_view, 6> kToolkitFlags = {"reverse", "widgetcount", "testability",
+                                                           "nograb",  "dograb",      "sync"};
+
+// The option's name without its dashes and without "=value".
+std::string_view OptionName(std::string_view arg) {
+    arg.remove_prefix(arg.starts_with("--") ? 2 : 1);
+    return arg.substr(0, arg.find('='));
+}
+
+bool Listed(std::span<const std::string_view> names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
+
+std::string UnknownOptionBeforeToolkit(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        const std::string& arg = args[i];
+        if (!IsOption(arg)) continue;
+        if (arg == "--help" || arg == "-h" || arg == "--version") return {};
+        if (FindBatchCommand(arg) != nullptr) return {};
+        const std::string_view name = OptionName(arg);
+        if (Listed(kToolkitFlags, name)) continue;
+        if (Listed(kToolkitValueOptions, name)) {
+            if (arg.find('=') == std::string::npos) ++i;
+            continue;
+        }
+        return arg;
+    }
+    return {};
+}
 
 Launch ParseLaunchArguments(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {

@@ -35,6 +35,12 @@ struct Launch {
 // --version, and again on what the toolkit left over for the chart arguments.
 Launch ParseLaunchArguments(const std::vector<std::string>& args);
 
+// The first option of the arguments that neither the program nor the toolkit knows (the
+// toolkit's own options, such as -platform NAME or -style NAME, are passed over with their
+// values); "" when there is none. Asked before the toolkit starts, so that an unknown option
+// is reported before the toolkit says anything.
+std::string UnknownOptionBeforeToolkit(const std::vector<std::string>& args);
+
 std::string UsageText(std::string_view programName);
 std::string VersionText();
 

@@ -33,6 +33,12 @@ std::string InstalledHelpFile() {
         .toStdString();
 }
 
+int ReportUnknownOption(const std::string& option) {
+    std::fprintf(stderr, "%s: unknown option %s\nTry '%s --help'.\n", kProgramName, option.c_str(),
+                 kProgramName);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +58,9 @@ int main(int argc, char** argv) {
     if (early.action == LaunchAction::Batch) {
         return RunBatchOptions(early.batchArgs, argc, argv);
     }
+    // An option nobody knows is reported before the toolkit starts and says anything.
+    if (const std::string unknown = UnknownOptionBeforeToolkit(raw); !unknown.empty())
+        return ReportUnknownOption(unknown);
     if (!DisplayAvailable([](const char* name) { return std::getenv(name); }, raw)) {
         std::fputs(NoDisplayMessage(kProgramName).c_str(), stderr);
         return 1;
@@ -67,11 +76,7 @@ int main(int argc, char** argv) {
 
     // What the toolkit left of the command line names the chart and the icon.
     const Launch launch = ParseLaunchArguments(Arguments(argc, argv));
-    if (launch.action == LaunchAction::BadOption) {
-        std::fprintf(stderr, "%s: unknown option %s\nTry '%s --help'.\n", kProgramName,
-                     launch.badOption.c_str(), kProgramName);
-        return 2;
-    }
+    if (launch.action == LaunchAction::BadOption) return ReportUnknownOption(launch.badOption);
 
     const platform::EnvironmentLookup env = platform::ProcessEnvironment();
     const std::string settingsPath = platform::SettingsFilePath(env);

@@ -1,7 +1,8 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
 // printing commands, the clipboard, the page dialogs, the title block's dialogs, the grid
-// lines, the text styles and the legend. Every other number is ignored.
+// lines, the text styles, the legend and the dialogs of the chart's dates. Every other number
+// is ignored.
 #include "drawing/legend.h"
 #include "files/export.h"
 #include "files/files.h"
@@ -21,7 +22,11 @@
 #include "timescale/horzgrid.h"
 #include "timescale/intldlg.h"
 #include "timescale/layout.h"
+#include "timescale/offset.h"
+#include "timescale/scrns.h"
+#include "timescale/shift.h"
 #include "timescale/sizeset.h"
+#include "timescale/stend.h"
 #include "timescale/titl.h"
 #include "timescale/titlframe.h"
 #include "timescale/vertgrid.h"
@@ -162,6 +167,20 @@ void KorvaneMainWindow::onCommand(int id) {
         case kCmdFreeTextOptions:
             app.pass.windowHooks.PickUpText(app);
             RunFreeTextDialog(app);
+            break;
+        case kCmdScheduleDetails:
+            app.pass.windowHooks.PickUpText(app);
+            RunStEndDialog(app);
+            break;
+        case kCmdCurrentDate:
+            PutCurdBox(app);
+            break;
+        case kCmdDateOffset:
+            RunOffsetDialog(app);
+            break;
+        case kCmdShiftAllDates:
+            app.pass.windowHooks.PickUpText(app);
+            RunShiftDialog(app);
             break;
         case kCmdVertGrid:
             RunVertGridDialog(app);

@@ -65,7 +65,9 @@ int RunChartBatch(const std::vector<std::string>& args, int& argc, char** argv) 
         case BatchKind::Dump:
             return Status(DumpChart(*app, cmd.chart, std::cout, problem), problem);
         case BatchKind::Convert:
-            return Status(ConvertChart(*app, cmd.chart, cmd.output, problem), problem);
+            return Status(ConvertChart(*app, cmd.chart, cmd.output, problem,
+                                       ConvertOptions{cmd.force, &std::cout}),
+                          problem);
         case BatchKind::Render:
             return Status(RenderChart(*app, cmd, fonts, problem), problem);
     }

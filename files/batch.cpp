@@ -9,8 +9,11 @@
 #include "files/batch_options.h"
 #include "files/chart_json.h"
 #include "files/file_bytes.h"
+#include "files/rdfilev2.h"
 #include "files/readfil.h"
 #include "files/wrfile.h"
+#include "files/wrtemp.h"
+#include "platform/atomic_write.h"
 #include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -21,6 +24,7 @@
 #include "shell/records.h"
 #include "timescale/getxy.h"
 #include "timescale/grafcalc.h"
+#include "timescale/internat.h"
 
 namespace korvane {
 
@@ -88,6 +92,11 @@ BatchParse ParseNames(const std::vector<std::string>& args, BatchKind kind, std:
         names.push_back(name);
         return std::string();
     };
+    bool force = false;
+    handlers.option = [&force](const BatchOptionSpec&, const std::string&) {
+        force = true;  // --force, the one option of --convert
+        return std::string();
+    };
     const std::string problem = ReadBatchArguments(*FindBatchCommand(option), args, handlers);
     if (!problem.empty()) return Problem(problem);
     if (names.size() != count)
@@ -95,12 +104,21 @@ BatchParse ParseNames(const std::vector<std::string>& args, BatchKind kind, std:
     BatchCommand cmd;
     cmd.kind = kind;
     cmd.chart = names[0];
+    cmd.force = force;
     if (count == 2) {
         cmd.output = names[1];
         if (!platform::ExtensionIs(cmd.output, "kv3"))
             return Problem(cmd.output + ": the converted chart must end in .kv3");
     }
     return BatchParse{cmd, {}};
+}
+
+// Where the extension of the file name in `path` starts; its end when it has none.
+std::size_t ExtensionStart(const std::string& path) {
+    const std::string name = platform::LastComponent(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return path.size();
+    return path.size() - (name.size() - dot);
 }
 
 std::string FileProblem(const std::string& path, const std::string& what) {
@@ -166,11 +184,7 @@ BatchParse ParseBatchArguments(const std::vector<std::string>& args) {
 }
 
 std::string PageFileName(const std::string& output, int page) {
-    const std::string name = platform::LastComponent(output);
-    const std::size_t dot = name.rfind('.');
-    const std::size_t cut = (dot == std::string::npos || dot == 0)
-                                ? output.size()
-                                : output.size() - (name.size() - dot);
+    const std::size_t cut = ExtensionStart(output);
     return output.substr(0, cut) + "-" + std::to_string(page) + output.substr(cut);
 }
 
@@ -182,6 +196,9 @@ int BatchMessages::show(const platform::MessageBoxRequest& request) {
 void PrepareBatchState(AppState& app, const StartupDefaults& defaults) {
     ReadProgramEnv(app, defaults);
     initvars(app);
+    // The date order, separator and measure, as the window's start-up reads them.
+    if (app.sys.settings != nullptr && app.sys.locale != nullptr)
+        app.intl = ReadIntlSettings(*app.sys.settings, *app.sys.locale);
     app.view.bNewSession = 0;
     AllocCharMemory(app);
     AllocMinMemory(app);
@@ -232,8 +249,37 @@ bool DumpChart(AppState& app, const std::string& path, std::ostream& out, std::s
     return true;
 }
 
+std::string FormatTemplateFor(const std::string& output) {
+    return output.substr(0, ExtensionStart(output)) + ".KTP";
+}
+
+namespace {
+
+// A version-2 chart's own format, written as the template beside the converted chart, which
+// names it.
+bool WriteOwnFormat(AppState& app, const std::string& output, const ConvertOptions& options,
+                    std::string& problem) {
+    const std::string templ = FormatTemplateFor(output);
+    const platform::FileSystem& files = platform::DefaultFileSystem();
+    if (!options.force && (files.isFile(templ) || files.isDirectory(templ))) {
+        problem = templ + ": the chart's own format is not written over this file without --force";
+        return false;
+    }
+    ForgetMessages(app);
+    if (WriteTemplateFile(app, templ) != 1) {
+        problem = BatchWriteProblem(templ, ReadProblem(app, "the template could not be written"));
+        return false;
+    }
+    app.files.TemplateName = platform::FileNameOnly(templ);
+    if (options.said != nullptr)
+        *options.said << templ << ": the chart's own format, written as the template it names\n";
+    return true;
+}
+
+}  // namespace
+
 bool ConvertChart(AppState& app, const std::string& path, const std::string& output,
-                  std::string& problem) {
+                  std::string& problem, const ConvertOptions& options) {
     std::vector<std::uint8_t> bytes;
     if (!ReadFileBytes(path, kMaxChartFileBytes, bytes)) {
         problem = FileProblem(path, "cannot open the file");
@@ -244,18 +290,53 @@ bool ConvertChart(AppState& app, const std::string& path, const std::string& out
         problem = FileProblem(path, ReadProblem(app, "Problem reading file"));
         return false;
     }
-    // The chart keeps naming the template it named, found or not (by its file name).
-    const std::string named = platform::FileNameOnly(
-        ReadChartFileHead(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
-            .templateName);
-    if (!named.empty()) app.files.TemplateName = named;
+    const ChartFileHead head = ReadChartFileHead(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const ChartVersion* version = ChartVersionOfTag(head.tag);
+    if (version != nullptr && IsVersion2Chart(version->versno)) {
+        if (!WriteOwnFormat(app, output, options, problem)) return false;
+    } else if (const std::string named = platform::FileNameOnly(head.templateName);
+               !named.empty()) {
+        // The chart keeps naming the template it named, found or not (by its file name).
+        app.files.TemplateName = named;
+    }
     ForgetMessages(app);
     if (WriteChartFile(app, output) != 1) {
-        problem = FileProblem(output, ReadProblem(app, "the chart could not be written"));
+        problem = BatchWriteProblem(output, ReadProblem(app, "the chart could not be written"));
         return false;
     }
     return true;
+}
+
+int PixelsAcross(double inches, int dpi) {
+    return static_cast<int>(std::lround(inches * dpi));
+}
+
+std::string PngSizeProblem(const std::string& output, double widthInches, double heightInches,
+                           int dpi) {
+    const auto fits = [&](int d) {
+        const int w = PixelsAcross(widthInches, d);
+        const int h = PixelsAcross(heightInches, d);
+        return w > 0 && h > 0 && w <= kMaxPngSide && h <= kMaxPngSide &&
+               static_cast<long long>(w) * h <= kMaxPngPixels;
+    };
+    if (fits(dpi)) return {};
+    const std::string size = std::to_string(PixelsAcross(widthInches, dpi)) + " x " +
+                             std::to_string(PixelsAcross(heightInches, dpi));
+    int largest = dpi;
+    while (largest >= kBatchMinDpi && !fits(largest)) --largest;
+    if (largest < kBatchMinDpi)
+        return output + ": a page of " + size + " pixels is too large for a PNG";
+    return output + ": a page of " + size + " pixels is too large for a PNG (at most " +
+           std::to_string(kMaxPngPixels / 1'000'000) + " million pixels, " +
+           std::to_string(kMaxPngSide) + " a side); the largest --dpi that fits is " +
+           std::to_string(largest);
+}
+
+std::string BatchWriteProblem(const std::string& file, const std::string& what) {
+    std::string reason = platform::AtomicWriteFailureReason();
+    if (reason.empty()) reason = platform::WriteProbeReason(file);
+    return file + ": " + what + (reason.empty() ? std::string() : " (" + reason + ")");
 }
 
 double PaperWidthInches(const AppState& app) {

@@ -28,6 +28,7 @@ struct BatchCommand {
     bool allPages = false;     // --page all
     int dpi = 150;             // pixels per inch of a PNG
     std::string templatePath;  // --template: applied after the chart is read
+    bool force = false;        // --convert --force
 };
 
 inline constexpr int kBatchDefaultDpi = 150;
@@ -58,8 +59,9 @@ class BatchMessages : public platform::MessageBoxes {
     std::vector<std::string> texts;
 };
 
-// A state for batch work: start-up values, program settings (the chart directory from the
-// settings file), empty chart stores.
+// A state for batch work: start-up values, program settings (the chart directory and the
+// international settings from the settings file, as the window reads them), empty chart
+// stores.
 void PrepareBatchState(AppState& app, const StartupDefaults& defaults);
 
 // Reads the chart at `path`. Its template is the one at `templatePath` when given, else the
@@ -79,10 +81,40 @@ int BatchPageCount(const AppState& app);
 // --dump: the chart read from `path` as JSON on `out`.
 bool DumpChart(AppState& app, const std::string& path, std::ostream& out, std::string& problem);
 
+// How --convert treats the template it writes for a version-2 chart.
+struct ConvertOptions {
+    bool force = false;            // --force: an existing template of that name is replaced
+    std::ostream* said = nullptr;  // where the line naming the written template goes
+};
+
+// The template that holds a version-2 chart's own format when it is converted to `output`:
+// OUT's name with ".KTP" in place of its extension ("plan.kv3" -> "plan.KTP").
+std::string FormatTemplateFor(const std::string& output);
+
 // --convert: the chart read from `path` written as a current chart file at `output` (its
-// template name kept as the file gave it).
+// template name kept as the file gave it). A version-2 chart names no template but holds its
+// own format: that is written as the template FormatTemplateFor(output) (an existing file of
+// that name only with `force`), the converted chart names it, and one line on `said` says so.
 bool ConvertChart(AppState& app, const std::string& path, const std::string& output,
-                  std::string& problem);
+                  std::string& problem, const ConvertOptions& options = {});
+
+// A PNG page is held whole in memory while it is drawn: no side above kMaxPngSide pixels and
+// no more than kMaxPngPixels in all (about 256 MB).
+inline constexpr int kMaxPngSide = 20000;
+inline constexpr long long kMaxPngPixels = 64'000'000;
+
+// The pixels across `inches` of paper at `dpi`.
+int PixelsAcross(double inches, int dpi);
+
+// "" when a PNG of paper `widthInches` x `heightInches` at `dpi` fits in the limits above;
+// else the one-line problem for `output`, naming the largest --dpi that fits.
+std::string PngSizeProblem(const std::string& output, double widthInches, double heightInches,
+                           int dpi);
+
+// "FILE: what" for a file that could not be written, with the system's reason in the same
+// line when it gives one ("FILE: what (No space left on device)"): the cause of the last
+// failed write, else what a trial write beside the file says.
+std::string BatchWriteProblem(const std::string& file, const std::string& what);
 
 // The paper of the chart in inches (11 x 8.5 when the template gives none).
 double PaperWidthInches(const AppState& app);

@@ -44,7 +44,7 @@ std::string SetLayout(CsvBatchCommand& cmd, const std::string& value) {
 bool Export(AppState& app, const CsvBatchCommand& cmd, std::string& problem) {
     if (!LoadBatchChart(app, cmd.chart, std::string(), problem)) return false;
     if (ExportCsvFile(app, cmd.csv, cmd.layout) != 1) {
-        problem = cmd.csv + ": " + FirstMessage(app, "the file could not be written");
+        problem = BatchWriteProblem(cmd.csv, FirstMessage(app, "the file could not be written"));
         return false;
     }
     return true;
@@ -58,7 +58,7 @@ bool Import(AppState& app, const CsvBatchCommand& cmd, std::string& problem) {
         return false;
     }
     if (WriteChartFile(app, cmd.chart) != 1) {
-        problem = cmd.chart + ": " + FirstMessage(app, "the chart could not be written");
+        problem = BatchWriteProblem(cmd.chart, FirstMessage(app, "the chart could not be written"));
         return false;
     }
     return true;

@@ -26,6 +26,10 @@ constexpr std::array kPrintOptions = {
     BatchOptionSpec{"--copies", "K", "--copies needs a number"},
 };
 
+constexpr std::array kConvertOptions = {
+    BatchOptionSpec{"--force", "", ""},
+};
+
 constexpr std::array kExportCsvOptions = {
     BatchOptionSpec{"--layout", "basic|opt1|opt12|expanded", "--layout needs a layout", true},
 };
@@ -53,7 +57,9 @@ std::string DumpHelp() {
 }
 
 std::string ConvertHelp() {
-    return "write the chart again as a current chart file OUT.kv3";
+    return "write the chart again as a current chart file OUT.kv3; a version-2 chart's own "
+           "format goes into the template OUT.KTP beside it (--force replaces one that is "
+           "there)";
 }
 
 std::string PrintHelp() {
@@ -76,7 +82,8 @@ const std::array kCommands = {
     BatchCommandSpec{"--render", "OUT", "--render needs an output file", kRenderOptions, "CHART",
                      false, false, "--render OUT", RenderHelp},
     BatchCommandSpec{"--dump", "", "", {}, "CHART", false, true, "--dump", DumpHelp},
-    BatchCommandSpec{"--convert", "", "", {}, "IN OUT.kv3", false, true, "--convert", ConvertHelp},
+    BatchCommandSpec{"--convert", "", "", kConvertOptions, "IN OUT.kv3", false, true, "--convert",
+                     ConvertHelp},
     BatchCommandSpec{"--print", "", "", kPrintOptions, "CHART", true, false, "--print", PrintHelp},
     BatchCommandSpec{"--export-csv", "OUT.csv", "--export-csv needs a CSV file", kExportCsvOptions,
                      "CHART", false, true, "--export-csv", ExportCsvHelp},

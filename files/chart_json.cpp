@@ -5,6 +5,8 @@
 #include <span>
 
 #include "files/file_fields.h"
+#include "files/rdfilev2.h"
+#include "files/readfil.h"
 #include "platform/ansi_text.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -192,6 +194,9 @@ ChartFileHead ReadChartFileHead(std::string_view bytes) {
                                              bytes.size());
     FieldReader in(span);
     head.tag = in.GetTag();
+    // A version-2 chart holds its own format and names no template.
+    const ChartVersion* version = ChartVersionOfTag(head.tag);
+    if (version != nullptr && IsVersion2Chart(version->versno)) return head;
     if (!in.ranOut()) in.GetString(head.templateName, kTemplateNameLimit);
     return head;
 }

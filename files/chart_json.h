@@ -12,7 +12,7 @@ namespace korvane {
 // What the chart file itself says, before the reader has looked for its template.
 struct ChartFileHead {
     std::string tag;           // the first five bytes
-    std::string templateName;  // as stored
+    std::string templateName;  // as stored; "" for a version-2 chart, which names none
 };
 
 // The head of a chart file's bytes; a file too short for a field leaves it empty.

@@ -112,7 +112,7 @@ int StartClipSurface(AppState& app, platform::DrawingContext* surface) {
     return PrepareClipOutput(app, *surface) ? 1 : 0;
 }
 
-int RenderMetafile(AppState& app, const std::string& path) {
+int RenderMetafile(AppState& app, const std::string& path, const platform::SinkWrapper& wrap) {
     int result = 0;
     {
         WaitCursor wait(app);
@@ -121,12 +121,12 @@ int RenderMetafile(AppState& app, const std::string& path) {
         if (!page.drawn) {
             // No metafile came out of the pass, so there is no file to open again.
             ShowMessage(app, kMsgProgramError09, kStopMessage);
-        } else if (!platform::WriteFileAtomically(path, page.bits)) {
+        } else if (!platform::CheckMetafile(page.bits)) {
             ShowMessage(app, kMsgProgramError10, kStopMessage);
         } else {
-            std::vector<std::uint8_t> bits;
-            if (LoadMF(app, path, bits) == 1 && SaveMF(app, path, bits, page.placeable) == 1)
-                result = 1;
+            // Written once, behind its placeable header: the older file is replaced only by
+            // the whole new one.
+            result = SaveMF(app, path, page.bits, page.placeable, wrap);
         }
     }
     app.device.hdctyp = kOutScreen;

@@ -6,6 +6,7 @@
 // puts a copy of the main window's client area there as a bitmap.
 #include <string>
 
+#include "platform/atomic_write.h"
 #include "platform/drawing_context.h"
 #include "platform/geometry.h"
 #include "shell/app_state.h"
@@ -26,10 +27,10 @@ inline constexpr int kClipboardImageDpi = 96;  // resolution of the picture's PN
 int ExportMetafileCommand(AppState& app);
 
 // The export without dialog or question, as the command line asks for it: the current page
-// drawn as a metafile (bPmaker set), the file written under `path`, read back (LoadMF) and
-// written again behind the placeable header (SaveMF). A file of that name is replaced, and
-// only by a complete one. 1, or 0 after message 61 or 62.
-int RenderMetafile(AppState& app, const std::string& path);
+// drawn as a metafile (bPmaker set), checked as LoadMF checks a file, and written under `path`
+// behind the placeable header (SaveMF). A file of that name is replaced, and only by a
+// complete one. 1, or 0 after message 61 or 62.
+int RenderMetafile(AppState& app, const std::string& path, const platform::SinkWrapper& wrap = {});
 
 // Command 202: the current page drawn as a clipboard metafile (hdctyp 4) and put on the
 // clipboard as a picture of ClipboardPictureSize. No picture: message 45; the clipboard

@@ -61,6 +61,21 @@ bool ChartFits(const ChartFormat& f, double paperWidth, double paperHeight) {
            paperHeight >= kPaperShareNeeded * f.yuser_inch;
 }
 
+// Whether the chart fits the printable area of the page, shrunk to 95 percent once when it
+// does not; still too large: message 65.
+bool FitsOrShrinks(AppState& app, const platform::DeviceCaps& page, PrinterStartNotes* notes) {
+    const double paperWidth = page.horzSizeMM * kInchesPerMillimetre;
+    const double paperHeight = page.vertSizeMM * kInchesPerMillimetre;
+    ChartFormat& f = app.format;
+    if (ChartFits(f, paperWidth, paperHeight)) return true;
+    f.xuser_inch *= kShrunkChartScale;
+    f.yuser_inch *= kShrunkChartScale;
+    if (ChartFits(f, paperWidth, paperHeight)) return true;
+    ShowMessage(app, kMsgPlotTooLarge, kStopMessage);
+    if (notes != nullptr) notes->paperMessageShown = true;
+    return false;
+}
+
 // The printer's fonts are measured for its resolution: a catalogue made for another device
 // (another printer, or the screen when no printer could be asked) is made again for this one.
 void MatchPrinterCatalogue(AppState& app, const platform::PrinterEntry& printer,
@@ -189,26 +204,24 @@ bool PrinterSetup(AppState& app, PrinterStartNotes* notes) {
     if (platform::IsPdfPrinter(printer.name)) target.outputFile = print.pdfOutputFile;
     target.paperWidthInches = app.format.xuser_inch;
     target.paperHeightInches = app.format.yuser_inch;
+    // Opening the PDF-file printer asks for the file name: the fit is checked on the page its
+    // job will have first, so that no name is asked for a chart that cannot be printed. Other
+    // printers are checked on the job's own page.
+    const bool namesAFile = platform::IsPdfPrinter(printer.name);
+    if (namesAFile) {
+        const std::optional<platform::DeviceCaps> page = app.sys.printing->pageCaps(target);
+        if (!page || !FitsOrShrinks(app, *page, notes)) return false;
+    }
     bool declined = false;
     print.job = app.sys.printing->open(target, &declined);
     if (!print.job) {
         if (notes != nullptr) notes->declined = declined;
         return false;
     }
-
     const platform::DeviceCaps caps = print.job->caps();
-    const double paperWidth = caps.horzSizeMM * kInchesPerMillimetre;
-    const double paperHeight = caps.vertSizeMM * kInchesPerMillimetre;
-    ChartFormat& f = app.format;
-    if (!ChartFits(f, paperWidth, paperHeight)) {
-        f.xuser_inch *= kShrunkChartScale;
-        f.yuser_inch *= kShrunkChartScale;
-        if (!ChartFits(f, paperWidth, paperHeight)) {
-            ShowMessage(app, kMsgPlotTooLarge, kStopMessage);
-            if (notes != nullptr) notes->paperMessageShown = true;
-            print.job.reset();
-            return false;
-        }
+    if (!namesAFile && !FitsOrShrinks(app, caps, notes)) {
+        print.job.reset();
+        return false;
     }
     MatchPrinterCatalogue(app, printer, caps);
     return true;

@@ -32,7 +32,9 @@ struct PrinterStartNotes {
 
 // Opens the current printer for a job (app.print.job) and checks that the chart fits its
 // printable area, shrinking xuser_inch and yuser_inch to 95 percent once when it does not;
-// still too large: message 65 and the device is let go. True with the job open.
+// still too large: message 65 and the device is let go. The PDF-file printer's page is
+// checked before its job is opened, so that no file name is asked for a chart that cannot be
+// printed. True with the job open.
 bool PrinterSetup(AppState& app, PrinterStartNotes* notes);
 
 // Opens the printer (PrinterSetup), takes its colours, technology and resolution, the scale of

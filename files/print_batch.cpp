@@ -1,5 +1,6 @@
 #include "files/print_batch.h"
 
+#include "files/batch.h"
 #include "files/batch_options.h"
 #include "files/print.h"
 #include "files/print_range.h"
@@ -139,11 +140,11 @@ bool PrintChartBatch(AppState& app, const PrintBatchCommand& cmd, std::string& p
     app.sys.messageBoxes = shown;
     if (printed == 1) return true;
 
-    if (!messages.texts.empty()) {
-        problem =
-            (cmd.pdfFile.empty() ? app.env.CurPrinter : cmd.pdfFile) + ": " + messages.texts.back();
-    } else if (!cmd.pdfFile.empty()) {
-        problem = cmd.pdfFile + ": cannot be written";
+    if (!cmd.pdfFile.empty()) {
+        problem = BatchWriteProblem(
+            cmd.pdfFile, messages.texts.empty() ? "cannot be written" : messages.texts.back());
+    } else if (!messages.texts.empty()) {
+        problem = app.env.CurPrinter + ": " + messages.texts.back();
     } else {
         problem = app.env.CurPrinter + ": the job ended before the last page";
     }

@@ -165,7 +165,7 @@ int ReadOneText30C(AppState& app, int index, FieldReader& in) {
 
     const int count = t.Char_Len;
     t.Char_Len = 0;
-    if (count > kMaxFreeTextChars) return -1;
+    if (count > kFreeTextLimit) return -1;
     if (count > 0) {
         t.Char_Pos = st.LastTextPos;
         if (GetMoreCharMemory(app, count) == 0) return -1;

@@ -5,16 +5,27 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace korvane::platform {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The cause of this thread's last failed replacement, as errno gives it.
+thread_local int lastError = 0;
+
+// Keeps the cause of a failure (errno now, or `error` where given) and fails.
+bool Fail(int error = errno) {
+    lastError = error;
+    return false;
+}
 
 constexpr int kLinkHops = 40;       // more than this many links in a row is a loop
 constexpr int kTempNameTries = 64;  // names tried before giving up on the directory
@@ -105,20 +116,23 @@ AtomicFile::~AtomicFile() {
 bool AtomicFile::Open() {
     Abort();
     failed_ = true;
-    if (path_.empty() || !ResolveTarget(path_, target_)) return false;
+    lastError = 0;
+    if (path_.empty()) return Fail(ENOENT);
+    if (!ResolveTarget(path_, target_)) return Fail(ELOOP);
 
     struct stat old {};
     const bool exists = ::stat(target_.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) return false;
-    if (!exists && errno != ENOENT) return false;
+    if (exists && !S_ISREG(old.st_mode)) return Fail(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
+    if (!exists && errno != ENOENT) return Fail();
 
     fd_ = CreateTempFile(target_, static_cast<mode_t>(newFileMode_), temp_);
-    if (fd_ < 0) return false;
+    if (fd_ < 0) return Fail();
     if (exists) {
         // The new file takes the old one's permissions and, where allowed, its owner.
         if (::fchmod(fd_, old.st_mode & 07777) != 0) {
+            const int error = errno;
             Abort();
-            return false;
+            return Fail(error);
         }
         // Where the owner or group cannot be kept, the new file is the writer's own.
         if (::fchown(fd_, old.st_uid, old.st_gid) != 0) errno = 0;
@@ -131,8 +145,12 @@ bool AtomicFile::Open() {
 
 bool AtomicFile::Write(std::span<const std::uint8_t> bytes) {
     if (failed_ || !sink_) return false;
-    if (!sink_->Write(bytes)) failed_ = true;
-    return !failed_;
+    errno = 0;
+    if (!sink_->Write(bytes)) {
+        failed_ = true;
+        return Fail();
+    }
+    return true;
 }
 
 bool AtomicFile::Write(std::string_view bytes) {
@@ -145,14 +163,22 @@ bool AtomicFile::Commit() {
         Abort();
         return false;
     }
+    errno = 0;
     bool ok = sink_->Flush();
+    int error = errno;
     sink_.reset();
-    ok = (::close(fd_) == 0) && ok;
+    if (::close(fd_) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
     fd_ = -1;
-    ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
+    if (ok && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (!ok) {
         Abort();
-        return false;
+        return Fail(error);
     }
     temp_.clear();
     SyncDirectory(DirectoryOf(target_));
@@ -170,6 +196,34 @@ void AtomicFile::Abort() {
         temp_.clear();
     }
     failed_ = true;
+}
+
+int LastAtomicWriteError() {
+    return lastError;
+}
+
+std::string AtomicWriteFailureReason() {
+    return lastError == 0 ? std::string() : std::string(std::strerror(lastError));
+}
+
+std::string WriteProbeReason(const std::string& path) {
+    std::string target;
+    if (path.empty() || !ResolveTarget(path, target))
+        return std::strerror(path.empty() ? ENOENT : ELOOP);
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    std::string temp;
+    const int fd = CreateTempFile(target, S_IRUSR | S_IWUSR, temp);
+    if (fd < 0) return std::strerror(errno);
+    constexpr std::size_t kProbeBytes = 64 * 1024;  // more than the blocks a full disk has left
+    const std::vector<std::uint8_t> probe(kProbeBytes, 0);
+    FileDescriptorSink sink(fd);
+    errno = 0;
+    const bool written = sink.Write(probe) && sink.Flush();
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return written ? std::string() : std::string(std::strerror(error != 0 ? error : EIO));
 }
 
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,

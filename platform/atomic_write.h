@@ -66,6 +66,18 @@ class AtomicFile {
     bool failed_ = false;
 };
 
+// The cause of this thread's last failed replacement as an errno value; 0 when it had no
+// cause the system gave (a sink put in between failed) or the last replacement succeeded.
+int LastAtomicWriteError();
+
+// The system's text for that cause ("No space left on device"); "" when there is none.
+std::string AtomicWriteFailureReason();
+
+// Why a file could not be written at `path`, asked of the system: the target is a directory,
+// or a small file beside it cannot be made and written (no such directory, no permission, no
+// space left). The system's text, or "" when such a file can be written.
+std::string WriteProbeReason(const std::string& path);
+
 // The whole replacement in one call; true when the new content is in place.
 bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                          const SinkWrapper& wrap = {}, unsigned newFileMode = kUmaskFileMode);

@@ -4,6 +4,7 @@
 // through DialogContext. The Qt backend builds real widgets from the template; the test
 // backend runs the same procedure headless against scripted actions.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,21 +14,22 @@
 namespace korvane::platform {
 
 enum class ControlKind {
-    Static,        // a label; style kStaticRight/kStaticCenter align it
-    Edit,          // single- or multi-line text field
+    Static,  // a label; style kStaticRight/kStaticCenter align it
+    Edit,    // single- or multi-line text field
     PushButton,
-    CheckBox,      // automatic check box
-    RadioButton,   // automatic radio button; kGroup starts a new group
+    CheckBox,     // automatic check box
+    RadioButton,  // automatic radio button; kGroup starts a new group
     GroupBox,
     ListBox,
-    ComboBox,      // drop-down list (no typing)
-    ComboEdit,     // drop-down with an edit field
-    Icon,          // the program icon
+    ComboBox,   // drop-down list (no typing)
+    ComboEdit,  // drop-down with an edit field
+    Icon,       // the program icon
+    Custom,     // a control the procedure paints whole (onDrawItem, index -1)
 };
 
 namespace control_style {
-inline constexpr std::uint32_t kDefault = 1u << 0;    // the default push button
-inline constexpr std::uint32_t kGroup = 1u << 1;      // starts a radio group
+inline constexpr std::uint32_t kDefault = 1u << 0;  // the default push button
+inline constexpr std::uint32_t kGroup = 1u << 1;    // starts a radio group
 inline constexpr std::uint32_t kTabStop = 1u << 2;
 inline constexpr std::uint32_t kOwnerDraw = 1u << 3;  // list/combo items painted by the proc
 inline constexpr std::uint32_t kSort = 1u << 4;
@@ -44,9 +46,15 @@ struct ControlTemplate {
     int id = -1;
     ControlKind kind = ControlKind::Static;
     std::string text;
-    Rect pos;  // dialog units: left, top, right, bottom
+    Rect pos;       // dialog units: left, top, right, bottom
     int limit = 0;  // edit text limit; 0 = none
     std::uint32_t style = control_style::kTabStop;
+};
+
+// A function key that works as a button: pressing F<number> sends command (kClicked).
+struct FunctionKeyCommand {
+    int number = 0;
+    int command = 0;
 };
 
 struct DialogTemplate {
@@ -54,6 +62,7 @@ struct DialogTemplate {
     std::string caption;
     Size size;  // dialog units
     std::vector<ControlTemplate> controls;
+    std::vector<FunctionKeyCommand> functionKeys;
 
     const ControlTemplate* find(int id) const {
         for (const auto& c : controls)
@@ -73,7 +82,7 @@ inline constexpr int kKillFocus = 0x200;
 
 // What a dialog procedure may do with its dialog's controls.
 class DialogContext {
-public:
+  public:
     virtual ~DialogContext() = default;
 
     virtual void setItemText(int id, const std::string& text) = 0;
@@ -93,7 +102,7 @@ public:
     virtual int itemCount(int id) const = 0;
     virtual std::string itemString(int id, int index) const = 0;
     virtual void setCurSel(int id, int index) = 0;  // -1 clears the selection
-    virtual int curSel(int id) const = 0;            // -1 when nothing is selected
+    virtual int curSel(int id) const = 0;           // -1 when nothing is selected
     virtual void setItemData(int id, int index, long data) = 0;
     virtual long itemData(int id, int index) const = 0;
 
@@ -117,7 +126,7 @@ struct OwnerDrawItem {
 };
 
 class DialogProc {
-public:
+  public:
     virtual ~DialogProc() = default;
     // Called once after the controls exist; return true to let the default focus stand.
     virtual bool onInit(DialogContext& dlg) = 0;
@@ -129,12 +138,33 @@ public:
                             DrawingContext& /*dc*/) {}
 };
 
+// A dialog that stays open beside the program while it works (a progress window).
+// Destroying it closes its window.
+class ModelessDialog {
+  public:
+    virtual ~ModelessDialog() = default;
+    // Hands the dialog's procedure a command, as if control `id` had been clicked.
+    virtual void command(int id) = 0;
+    // True until the procedure ends the dialog.
+    virtual bool isOpen() const = 0;
+};
+
 class DialogHost {
-public:
+  public:
     virtual ~DialogHost() = default;
     // Runs the dialog modally over the main window; returns the value given to endDialog,
     // or -1 when the dialog could not be shown.
     virtual int runModal(const DialogTemplate& tmpl, DialogProc& proc) = 0;
+    // Shows the dialog and returns at once, after onInit; the procedure's onCommand runs
+    // whenever the user acts on it while events are processed. nullptr when it cannot be
+    // shown.
+    virtual std::unique_ptr<ModelessDialog> openModeless(const DialogTemplate& /*tmpl*/,
+                                                         DialogProc& /*proc*/) {
+        return nullptr;
+    }
+    // Lets the user's waiting input through to the open modeless dialogs (clicks, keys,
+    // repaints).
+    virtual void processEvents() {}
 };
 
 }  // namespace korvane::platform

@@ -12,6 +12,7 @@
 // fails its next escape with kJobCancelled.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,17 +88,6 @@ class PrintJob {
     virtual void abortDoc() = 0;
 };
 
-// A dialog that stays open beside the program while it works (the progress of a print job).
-// Destroying it closes its window.
-class ModelessDialog {
-  public:
-    virtual ~ModelessDialog() = default;
-    // Hands the dialog's procedure a command, as if control `id` had been clicked.
-    virtual void command(int id) = 0;
-    // True until the procedure ends the dialog.
-    virtual bool isOpen() const = 0;
-};
-
 class Printing {
   public:
     virtual ~Printing() = default;
@@ -110,6 +100,11 @@ class Printing {
     // Opens a job on the target's printer; nullptr when the printer cannot be opened.
     // `cancelled` (may be null) tells that the user declined to name the PDF file.
     virtual std::unique_ptr<PrintJob> open(const PrintTarget& target, bool* cancelled) = 0;
+
+    // The capabilities a job on the target's printer would have (its page, as open would set
+    // it up), without opening a job or asking anything; nullopt when the printer cannot be
+    // opened.
+    virtual std::optional<DeviceCaps> pageCaps(const PrintTarget& target) = 0;
 
     // Runs the printer's own settings dialog; what the user chooses there holds for the later
     // jobs of this run. False when the printer is unknown or has no such dialog.

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   libwmf-bin poppler-utils
+  desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -97,7 +97,8 @@ struct ViewState : InteractionDefaults, ModeFlags {
     std::int16_t DefaultTextType = 0;
     bool bLeftButtonDown = false;
     bool bMovingExist = false;
-    bool bChildWindow = false;  // a drag or child operation holds the window
+    bool bChildWindow = false;    // a drag or child operation holds the window
+    bool bShiftBackward = false;  // the last direction chosen for shifting all dates
     friend bool operator==(const ViewState&, const ViewState&) = default;
 };
 

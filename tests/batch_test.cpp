@@ -1,6 +1,7 @@
 // The command line's batch work in the core: its arguments, the chart as JSON, the
 // conversion to a current chart file, and a chart page drawn as a printed page.
 #include <cstring>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "files/batch.h"
 #include "files/batch_csv.h"
 #include "files/chart_json.h"
+#include "files_older_writer.h"
 #include "platform/testing/recording_context.h"
 #include "timescale/getxy.h"
 
@@ -84,6 +86,28 @@ TEST(BatchArguments, EveryPageGetsItsOwnFile) {
     EXPECT_EQ(PageFileName("out/plan.png", 2), "out/plan-2.png");
     EXPECT_EQ(PageFileName("plan.SVG", 11), "plan-11.SVG");
     EXPECT_EQ(PageFileName("old.v2/plan", 3), "old.v2/plan-3");
+}
+
+TEST(BatchArguments, APngPageTooLargeForMemoryIsRefusedNamingTheLargestDpiThatFits) {
+    struct Case {
+        double width, height;
+        int dpi;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {11, 8.5, 600, ""},
+        {33, 33, 242, ""},
+        {33, 33, 600,
+         "x.png: a page of 19800 x 19800 pixels is too large for a PNG (at most 64 million "
+         "pixels, 20000 a side); the largest --dpi that fits is 242"},
+        // One side alone too long.
+        {40, 1, 600,
+         "x.png: a page of 24000 x 600 pixels is too large for a PNG (at most 64 million "
+         "pixels, 20000 a side); the largest --dpi that fits is 500"},
+        {4000, 1, 10, "x.png: a page of 40000 x 10 pixels is too large for a PNG"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PngSizeProblem("x.png", c.width, c.height, c.dpi), c.problem) << c.dpi;
 }
 
 TEST(ChartJson, TextsAreEscapedAndAlwaysUtf8) {
@@ -384,6 +408,81 @@ TEST_F(BatchTest, CsvExportThenImportGivesTheSameLinesInANewChart) {
     in.csv = dir.File("missing.csv");
     EXPECT_FALSE(RunCsvBatch(fresh, in, problem));
     EXPECT_EQ(problem, dir.File("missing.csv") + ": Can not open file");
+}
+
+TEST_F(BatchTest, BatchRunsTakeTheDateOrderAndSeparatorOfTheSettingsFile) {
+    WriteSmallPlan(dir.File("plan.kv3"));
+    platform::testing::TestPlatform batchPlatform;
+    BatchMessages batchMessages;
+    batchPlatform.services.messageBoxes = &batchMessages;
+    batchPlatform.settings.writeString("intl", "idate", "1");
+    batchPlatform.settings.writeString("intl", "sdate", ".");
+    AppState batch(batchPlatform.services);
+    PrepareBatchState(batch, StartupDefaults{dir.path(), std::string()});
+    EXPECT_EQ(batch.intl.DateFmt, 1);
+    EXPECT_EQ(batch.intl.DateSep, ".");
+
+    CsvBatchCommand out;
+    out.csv = dir.File("plan.csv");
+    out.chart = dir.File("plan.kv3");
+    out.layout = CsvLayout::Basic;
+    std::string problem;
+    ASSERT_TRUE(RunCsvBatch(batch, out, problem)) << problem;
+    EXPECT_NE(ReadText(dir.File("plan.csv")).find("1.1.2027"), std::string::npos)
+        << ReadText(dir.File("plan.csv"));
+
+    AppState again(batchPlatform.services);
+    PrepareBatchState(again, StartupDefaults{dir.path(), std::string()});
+    CsvBatchCommand in = out;
+    in.import = true;
+    in.chart = dir.File("back.kv3");
+    EXPECT_TRUE(RunCsvBatch(again, in, problem)) << problem;
+    EXPECT_TRUE(batchMessages.texts.empty()) << batchMessages.texts.front();
+}
+
+TEST_F(BatchTest, AVersion2ChartNamesNoTemplateAndConvertsWithItsOwnFormatBesideIt) {
+    older_test::V2Chart v2;
+    v2.lines.resize(3);
+    v2.lines[0].first[0] = "Old task";
+    const auto bytes = older_test::WriteV2Chart(v2);
+    {
+        std::ofstream(dir.File("old.kvn"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string problem;
+    std::ostringstream json;
+    ASSERT_TRUE(DumpChart(app, dir.File("old.kvn"), json, problem)) << problem;
+    EXPECT_NE(json.str().find("\"template\":\"\","), std::string::npos) << json.str();
+
+    std::ostringstream said;
+    ASSERT_TRUE(ConvertChart(app, dir.File("old.kvn"), dir.File("new.kv3"), problem,
+                             ConvertOptions{false, &said}))
+        << problem;
+    EXPECT_EQ(said.str(),
+              dir.File("new.KTP") + ": the chart's own format, written as the template it names\n");
+    EXPECT_EQ(ReadChartFileHead(ReadText(dir.File("new.kv3"))).templateName, "new.KTP");
+    // The converted chart, read with the template it names, has the old chart's format.
+    platform::testing::TestPlatform otherPlatform;
+    BatchMessages otherMessages;
+    otherPlatform.services.messageBoxes = &otherMessages;
+    AppState converted(otherPlatform.services);
+    PrepareBatchState(converted, StartupDefaults{dir.path(), std::string()});
+    ASSERT_TRUE(LoadBatchChart(converted, dir.File("new.kv3"), {}, problem)) << problem;
+    EXPECT_EQ(converted.format.Lines_Per_Page, 10);
+    EXPECT_EQ(PaperWidthInches(converted), 14.0);
+
+    // A file of the template's name is replaced only with --force.
+    std::ofstream(dir.File("new.KTP"), std::ios::trunc) << "keep";
+    EXPECT_FALSE(ConvertChart(app, dir.File("old.kvn"), dir.File("new.kv3"), problem));
+    EXPECT_EQ(problem,
+              dir.File("new.KTP") +
+                  ": the chart's own format is not written over this file without --force");
+    EXPECT_EQ(ReadText(dir.File("new.KTP")), "keep");
+    EXPECT_TRUE(ConvertChart(app, dir.File("old.kvn"), dir.File("new.kv3"), problem,
+                             ConvertOptions{true, nullptr}))
+        << problem;
+    EXPECT_TRUE(ReadText(dir.File("new.KTP")).starts_with("KV30B"));
 }
 
 }  // namespace

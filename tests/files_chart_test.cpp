@@ -207,6 +207,26 @@ TEST_F(ChartFiles, FreeTextLongerThan999CharactersIsCutInTheItemAndTheFile) {
     EXPECT_EQ(item.LineLens[0], 998);
 }
 
+TEST_F(ChartFiles, AFreeTextOfAsManyCharactersAsItsStringHoldsIsRead) {
+    const std::string text(999, 'q');
+    files_test::AddFreeText(a.app, files_test::MakeItem(1, "Arial"), text, {998});
+    std::string file = ToText(ChartBytes(a.app));
+    // The item's count and its string say 1000, the string's limit.
+    const std::string counted = "999     " + text;
+    const std::size_t at = file.find(counted);
+    ASSERT_NE(at, std::string::npos);
+    file.replace(at, counted.size(), "1000    " + text + "q");
+    const std::size_t item = file.rfind("999     ", at - 1);
+    ASSERT_NE(item, std::string::npos);
+    file.replace(item, 8, "1000    ");
+
+    Session b{dir.path()};
+    ASSERT_EQ(ReadChartBytes(b.app, files_test::ToBytes(file), false), 1);
+    const TextRec& read = b.app.stores.TextData[0];
+    ASSERT_EQ(read.Char_Len, 1000);
+    EXPECT_EQ(std::string(b.app.stores.CharData.data() + read.Char_Pos, 1000), text + "q");
+}
+
 TEST_F(ChartFiles, DescriptionsKeepAllTheCharactersTheColumnHolds) {
     const std::string longest(kMaxColumnTextLen, 'd');
     files_test::SetColumn(a.app, 0, 1, longest);

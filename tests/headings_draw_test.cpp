@@ -192,6 +192,31 @@ TEST_F(GridPassTest, FiscalGridFollowsTheFiscalStartAndTheYearlyGridJanuary) {
     EXPECT_EQ(VerticalsWith(blue), (std::vector<int>{1000, 1000 + 5 * 90, 1000 + 5 * 456}));
 }
 
+// The quarterly grid and the quarter heading row come from one generator, counted from the
+// fiscal start: each grid line stands on a boundary of the row's cells.
+TEST_F(GridPassTest, QuarterlyGridLinesStandOnTheQuarterCellsForEveryFiscalStart) {
+    Span(D(1, 1, 1995), D(12, 31, 1996), 5);
+    ChartFormat& f = app.format;
+    f.HeadType = {2, 3, 0, 0};
+    f.Date_Heading_Bottom = 0;
+    f.bVertQuarterly = 1;
+    f.VertQuarterly_Color = 6;
+    const platform::Pen blue{platform::PenStyle::Solid, 1, kBlue};
+    for (int fiscalStart : {0, 1, 2, 5, 9, 11}) {
+        SCOPED_TRACE("FYStartMon " + std::to_string(fiscalStart));
+        app.calendar.FYStartMon = static_cast<std::int16_t>(fiscalStart);
+        dc.clear();
+        DoGrid(app, dc);
+        std::vector<int> cells;  // the boundaries drawn in the quarter row
+        for (const LineOp& l : dc.ops<LineOp>())
+            if (l.pen == kThinFrame && l.from.x == l.to.x && l.from.y == 100 && l.to.y == 130)
+                cells.push_back(l.from.x);
+        const std::vector<int> grid = VerticalsWith(blue);
+        ASSERT_GE(grid.size(), 8u);
+        EXPECT_EQ(grid, cells);
+    }
+}
+
 TEST_F(GridPassTest, ShortUnitsNeedASpanOfTwoDays) {
     Span(D(1, 1, 1995), D(1, 1, 1995), 240);
     app.format.Date_Heading_Top = 0;

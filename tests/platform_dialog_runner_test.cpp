@@ -318,3 +318,40 @@ TEST(DialogRunner, ItemIntAcceptsOnlyAWholeSignedNumber) {
 }
 
 }  // namespace
+
+namespace korvane::platform::testing {
+namespace {
+
+TEST(DialogRunner, ModelessDialogsPlayOneActionWhenEventsAreLetThrough) {
+    DialogTemplate t = pickDialog();
+    t.functionKeys = {FunctionKeyCommand{3, kCancel}};
+    PickProc proc;
+    TestDialogHost host;
+    std::string name;
+    host.expect("PICKCOL")
+        .readText(kName, &name)
+        .type(kName, "Typed")
+        .pressFunctionKey(3)
+        .click(kOk);
+    {
+        std::unique_ptr<ModelessDialog> dialog = host.openModeless(t, proc);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isOpen());
+        host.processEvents();
+        EXPECT_EQ(name, "Start");  // onInit ran at once, then one action per call
+        host.processEvents();
+        host.processEvents();  // F3 sends the command its template gives it: Cancel
+        EXPECT_FALSE(dialog->isOpen());
+        host.processEvents();  // a closed dialog plays nothing more
+    }
+    ASSERT_EQ(host.runs.size(), 1u);
+    const TestDialogHost::Run& run = host.runs[0];
+    EXPECT_TRUE(run.modeless);
+    EXPECT_EQ(run.result, 2);
+    EXPECT_EQ(run.actionsLeft, 1);
+    EXPECT_EQ(run.texts.at(kName), "Typed");
+    EXPECT_EQ(proc.commands.back(), (std::pair<int, int>{kCancel, notify::kClicked}));
+}
+
+}  // namespace
+}  // namespace korvane::platform::testing

@@ -125,7 +125,7 @@ std::int32_t CalcCum(Calendar& cal, DateRec& date) {
     return result;
 }
 
-void Rever2(Calendar& cal, std::int16_t offset, WorkDate& rDate) {
+void Rever2(Calendar& cal, std::int32_t offset, WorkDate& rDate) {
     if (offset < 0) {
         CopyDate(cal.StartDate, rDate);
         return;
@@ -148,6 +148,32 @@ void ReverDate3(Calendar& cal, std::int32_t hours, WorkDate& rDate) {
     }
     WalkToDate(cal, days, rDate);
     rDate.hour = static_cast<std::int16_t>(hours - 24 * days);
+}
+
+namespace {
+// Year, month and day as one ordered number.
+long DateKey(int year, int month, int day) {
+    return (static_cast<long>(year) * 13 + month) * 32 + day;
+}
+}  // namespace
+
+int IsDateAfterEnd(const Calendar& cal, const WorkDate& rDate) {
+    const DateRec& end = cal.EndDate;
+    return DateKey(rDate.year, rDate.month, rDate.day) > DateKey(end.year, end.month, end.day) ? 1
+                                                                                               : 0;
+}
+
+int IsDateBeforeStart(const WorkDate& rDate, const DateRec& date) {
+    return DateKey(rDate.year, rDate.month, rDate.day) < DateKey(date.year, date.month, date.day)
+               ? 1
+               : 0;
+}
+
+int DaysInMonth(Calendar& cal, int month, std::int16_t year) {
+    if (!ValidMonth(month)) return 0;
+    RebuildMonthDays(cal);
+    CheckLeapYear(cal, year);
+    return MonthLength(cal, month);
 }
 
 int GetWeekDay(const DateRec& date) {

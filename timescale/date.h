@@ -24,13 +24,24 @@ void CheckLeapYear(Calendar& cal, std::int16_t year);
 std::int32_t CalcCum(Calendar& cal, DateRec& date);
 
 // Start date plus the offset (0 = the start date) into rDate's month, day and year; its cum and
-// hour keep their values. A negative offset gives the start date with its cum.
-void Rever2(Calendar& cal, std::int16_t offset, WorkDate& rDate);
+// hour keep their values. A negative offset gives the start date with its cum. The offset is
+// 32-bit so that a span of more than 89 years is walked too.
+void Rever2(Calendar& cal, std::int32_t offset, WorkDate& rDate);
 
 // Hours from midnight at the start of StartDate to a date and hour in rDate. Beyond the end
 // date's day number it gives EndDate, before the start StartDate; in both cases the hour is
 // left as it was.
 void ReverDate3(Calendar& cal, std::int32_t hours, WorkDate& rDate);
+
+// 1 when rDate lies after EndDate (compared by year, then month, then day), else 0.
+int IsDateAfterEnd(const Calendar& cal, const WorkDate& rDate);
+
+// 1 when rDate lies before `date` (compared by year, then month, then day), else 0.
+int IsDateBeforeStart(const WorkDate& rDate, const DateRec& date);
+
+// The number of days of the month in the calendar's mode (February by CheckLeapYear's rule);
+// 0 for a month outside 1-12.
+int DaysInMonth(Calendar& cal, int month, std::int16_t year);
 
 // Day of the week in the Gregorian calendar, 0 = Sunday to 6 = Saturday; 0 for a year below
 // 1900 or a month outside 1-12. The calendar mode does not matter.

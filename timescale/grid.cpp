@@ -30,7 +30,9 @@ struct VerticalGridKind {
     int unit;
     int format;
     bool needsTwoDays;
-    bool fiscal;
+    // Counted from the fiscal start, as the heading rows of the unit are; the calendar yearly
+    // lines alone take the year from January.
+    bool fromFiscalStart;
 };
 
 // Hourly, daily, weekly, monthly, quarterly, yearly, fiscal yearly: the order they are drawn.
@@ -45,7 +47,7 @@ std::array<VerticalGridKind, 7> VerticalGridKinds(const ChartFormat& f) {
         {f.bVertMonthly, f.VertMonthly_Freq, f.VertMonthly_Line, f.VertMonthly_Color, kHeadMonthly,
          1, true, false},
         {f.bVertQuarterly, f.VertQuarterly_Freq, f.VertQuarterly_Line, f.VertQuarterly_Color,
-         kHeadQuarterly, 1, true, false},
+         kHeadQuarterly, 1, true, true},
         {f.bVertYearly, f.VertYearly_Freq, f.VertYearly_Line, f.VertYearly_Color, kHeadYearly, 1,
          false, false},
         {f.bVertFYearly, f.VertFYearly_Freq, f.VertFYearly_Line, f.VertFYearly_Color, kHeadYearly,
@@ -72,7 +74,7 @@ void DrawVerticalGrid(AppState& app, platform::DrawingContext& dc, ShownMessages
         req.grid = true;
         req.freq = kind.freq;
         req.startVal = 1;
-        req.fyStartMon = kind.fiscal ? app.calendar.FYStartMon : 0;
+        req.fyStartMon = kind.fromFiscalStart ? app.calendar.FYStartMon : 0;
         const GridRow row = GenerateGridRow(app, kind.unit, req);
         ShowOnce(app, &shown, row.message);
         SelectObj(dc, GetPen(app, kind.line, kind.colour));

@@ -86,6 +86,20 @@ void InitNameTables(NameTables& names) {
     names.Of_Word = "of";
 }
 
+int TodayDate(Calendar& cal, platform::CivilDate today, DateRec& date) {
+    // Today goes the way the system date always went: as month/day/two-digit-year text, so
+    // that its year follows the fixed century window like any other typed date.
+    const int yy = ((today.year % 100) + 100) % 100;
+    const std::string text =
+        std::to_string(today.month) + "/" + std::to_string(today.day) + "/" + std::to_string(yy);
+    IntlSettings monthFirst;
+    monthFirst.DateFmt = 0;
+    DateRec converted{};
+    if (Cvt_Date(cal, monthFirst, text, converted, true) != 0) return -1;
+    date = converted;
+    return 0;
+}
+
 void InitCalendar(Calendar& cal, platform::CivilDate today) {
     cal.bGeneric = 0;
     cal.Month_Days = 28;
@@ -98,15 +112,8 @@ void InitCalendar(Calendar& cal, platform::CivilDate today) {
     cal.bCurdkey = 0;
     cal.Cum_End = 300;
 
-    // Today goes the way the system date always went: as month/day/two-digit-year text, so
-    // that its year follows the fixed century window like any other typed date.
-    const int yy = ((today.year % 100) + 100) % 100;
-    const std::string text =
-        std::to_string(today.month) + "/" + std::to_string(today.day) + "/" + std::to_string(yy);
-    IntlSettings monthFirst;
-    monthFirst.DateFmt = 0;
     DateRec current{};
-    if (Cvt_Date(cal, monthFirst, text, current, true) != 0) current = DateRec{};
+    if (TodayDate(cal, today, current) != 0) current = DateRec{};
     cal.CurDate = current;
 
     cal.StartDate = DateRec{1, 1, current.year, 0};

@@ -20,6 +20,11 @@ bool IntlChangedNeedsRedraw(const IntlSettings& before, const IntlSettings& afte
 // The English month and weekday names with their abbreviations and letters, "Page" and "of".
 void InitNameTables(NameTables& names);
 
+// Today as the program reads it: month/day/two-digit-year text converted with the fixed
+// century window (so 1951-2050). 0 with the date (and its cum) in `date`, or -1 with `date`
+// untouched when the text is no date.
+int TodayDate(Calendar& cal, platform::CivilDate today, DateRec& date);
+
 // The calendar of a new session: CurDate today (read as month/day/two-digit-year text with
 // the fixed century window), the span 1 January to 31 December of that year, the ordinary
 // calendar with hourly detail, the week ending on Saturday and the fiscal year in January.

@@ -1,7 +1,7 @@
 #pragma once
 // The numbered lists of the option dialogs: entries that carry their number as item data, the
-// number of the selected entry, and the owner-drawn samples (colour swatches and line
-// thicknesses) their items are painted with.
+// number of the selected entry, and the owner-drawn samples (colour swatches, line
+// thicknesses and line types) their items are painted with.
 #include "platform/dialogs.h"
 
 namespace korvane {
@@ -24,6 +24,12 @@ long SelectedNumber(const platform::DialogContext& dlg, int id);
 // without a number (-1) is not painted.
 void DrawSampleItem(const AppState& app, platform::DrawingContext& dc, platform::Rect rect,
                     long value, bool thickness, int inset);
+
+// Paints one item of a line-type list: a black line of line type `value` (0 solid, 1 dotted,
+// 2 dashed, 3 thick; any other value as solid) across the middle of the item's rectangle
+// shrunk by `inset`. An item without a number (-1) is not painted.
+void DrawLineTypeItem(const AppState& app, platform::DrawingContext& dc, platform::Rect rect,
+                      long value, int inset);
 
 // The item is one the list holds (an owner-drawn request may name the closed combo's face
 // without a selection, or an item that is gone).

@@ -14,7 +14,9 @@ new="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen KORVANE_WININI="$work/win.ini"
-: >"$KORVANE_WININI"
+# The date order, separator and measure are fixed, so that the outputs do not follow the
+# locale of the machine.
+printf '[intl]\nidate=0\nsdate=/\niMeasure=1\n' >"$KORVANE_WININI"
 
 strip_dates() { sed -E -e '/CreationDate|ModDate|<dc:date>|<date>/d' "$1"; }
 

@@ -15,6 +15,11 @@ class QtDialogHost : public DialogHost {
     // The value given to endDialog; -1 when the dialog cannot be shown (no application
     // object, or a template without a size).
     int runModal(const DialogTemplate& tmpl, DialogProc& proc) override;
+    // The dialog as a window of its own that stays up; events reach it through
+    // processEvents.
+    std::unique_ptr<ModelessDialog> openModeless(const DialogTemplate& tmpl,
+                                                 DialogProc& proc) override;
+    void processEvents() override;
 
   private:
     QPointer<QWidget> parent_;

@@ -39,7 +39,8 @@ using namespace control_style;
 const char* const kIdProperty = "korvaneControlId";
 
 bool IsFocusable(ControlKind k) {
-    return k != ControlKind::Static && k != ControlKind::GroupBox && k != ControlKind::Icon;
+    return k != ControlKind::Static && k != ControlKind::GroupBox && k != ControlKind::Icon &&
+           k != ControlKind::Custom;
 }
 
 // A single "&" before a character marks a mnemonic; "&&" is a literal "&".
@@ -120,7 +121,8 @@ class Quiet {
 QtDialogWindow::QtDialogWindow(const DialogTemplate& tmpl, DialogProc& proc, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      proc_(proc) {
+      proc_(proc),
+      functionKeys_(tmpl.functionKeys) {
     setWindowTitle(ToQString(tmpl.caption));
     setModal(true);
     setSizeGripEnabled(false);
@@ -248,6 +250,10 @@ QWidget* QtDialogWindow::makeWidget(Control& c, const ControlTemplate& t) {
             if (!icon.isNull()) label->setPixmap(icon.pixmap(32, 32));
             return label;
         }
+        case ControlKind::Custom:
+            c.text = text;
+            return new OwnerDrawControl(
+                c.id, [this](QPainter& p, const OwnerDrawItem& item) { drawItem(p, item); }, this);
     }
     return new QWidget(this);
 }
@@ -373,6 +379,16 @@ void QtDialogWindow::renderLabel(Control& c) {
     // otherwise it shows every "&", so the label gets the text as it is meant to look.
     auto* label = static_cast<QLabel*>(c.widget);
     label->setText(label->buddy() && HasMnemonic(c.text) ? c.text : StripMnemonics(c.text));
+}
+
+bool QtDialogWindow::start() {
+    modeless_ = true;
+    setModal(false);
+    proc_.onInit(*this);
+    if (ended_) return false;
+    show();
+    raise();
+    return true;
 }
 
 int QtDialogWindow::run() {
@@ -512,6 +528,11 @@ void QtDialogWindow::setItemText(int id, const std::string& text) {
         case ControlKind::Static:
             c->text = q;
             renderLabel(*c);
+            // A window that stays up while the program works shows the new text at once.
+            if (modeless_ && isVisible()) c->widget->repaint();
+            break;
+        case ControlKind::Custom:
+            c->text = q;
             break;
         case ControlKind::ListBox:
             c->text = q;
@@ -560,6 +581,8 @@ std::string QtDialogWindow::itemText(int id) const {
             return ToStdString(static_cast<QAbstractButton*>(c->widget)->text());
         case ControlKind::GroupBox:
             return ToStdString(static_cast<QGroupBox*>(c->widget)->title());
+        case ControlKind::Custom:
+            return ToStdString(c->text);
         case ControlKind::Icon:
             return std::string();
     }
@@ -764,7 +787,10 @@ void QtDialogWindow::setFocus(int id) {
 void QtDialogWindow::invalidateItem(int id) {
     Control* c = find(id);
     if (!c) return;
-    c->widget->update();
+    if (modeless_ && c->kind == ControlKind::Custom && isVisible())
+        c->widget->repaint();
+    else
+        c->widget->update();
     if (QListWidget* list = listOf(c)) list->viewport()->update();
     if (QComboBox* combo = comboOf(c)) combo->view()->viewport()->update();
 }
@@ -778,6 +804,7 @@ void QtDialogWindow::endDialog(int result) {
     ended_ = true;
     result_ = result;
     if (running_) QDialog::done(result);
+    if (modeless_) hide();
 }
 
 // --- keys and focus ---
@@ -787,6 +814,11 @@ void QtDialogWindow::reject() {
 }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
+    for (const FunctionKeyCommand& key : functionKeys_)
+        if (event->key() == Qt::Key_F1 + key.number - 1 && event->modifiers() == Qt::NoModifier) {
+            notify(key.command, notify::kClicked);
+            return;
+        }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
         QDialog::keyPressEvent(event);

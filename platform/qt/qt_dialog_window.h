@@ -44,6 +44,13 @@ class QtDialogWindow : public QDialog, public DialogContext {
     // Calls onInit, then runs the dialog modally. The result is the value given to endDialog;
     // 0 when the dialog was torn down without it.
     int run();
+    // Calls onInit, then shows the dialog without waiting (a window that stays up while the
+    // program works); false when the procedure ended it in onInit.
+    bool start();
+    // A command to the procedure as if control id had been clicked; whether the dialog is
+    // still open.
+    void command(int id) { notify(id, notify::kClicked); }
+    bool isOpen() const { return !ended_; }
 
     // The widget made for a control (tests and owner-drawn painting), or nullptr.
     QWidget* controlWidget(int id) const;
@@ -119,6 +126,7 @@ class QtDialogWindow : public QDialog, public DialogContext {
     void notify(int id, int code);
 
     DialogProc& proc_;
+    std::vector<FunctionKeyCommand> functionKeys_;
     std::vector<Control> controls_;
     std::vector<QButtonGroup*> radioGroups_;
     int baseX_ = 1;  // dialog base units in pixels
@@ -126,6 +134,7 @@ class QtDialogWindow : public QDialog, public DialogContext {
     int suppress_ = 0;  // > 0 while the procedure changes controls
     int pendingFocus_ = -1;
     bool running_ = false;
+    bool modeless_ = false;
     bool ended_ = false;
     int result_ = 0;
 };

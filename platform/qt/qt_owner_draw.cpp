@@ -66,4 +66,16 @@ void OwnerDrawComboBox::paintEvent(QPaintEvent*) {
     painter.restore();
 }
 
+OwnerDrawControl::OwnerDrawControl(int controlId, OwnerDrawFn draw, QWidget* parent)
+    : QWidget(parent), controlId_(controlId), draw_(std::move(draw)) {}
+
+void OwnerDrawControl::paintEvent(QPaintEvent*) {
+    if (!draw_) return;
+    QPainter painter(this);
+    OwnerDrawItem item;
+    item.controlId = controlId_;
+    item.rect = ToRect(rect());
+    draw_(painter, item);
+}
+
 }  // namespace korvane::platform::qt

@@ -42,4 +42,18 @@ class OwnerDrawComboBox : public QComboBox {
     OwnerDrawFn draw_;
 };
 
+// A control the procedure paints whole: an owner-drawn item of index -1 as large as the
+// control.
+class OwnerDrawControl : public QWidget {
+  public:
+    OwnerDrawControl(int controlId, OwnerDrawFn draw, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int controlId_;
+    OwnerDrawFn draw_;
+};
+
 }  // namespace korvane::platform::qt

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_printing.h"
+#include "platform/atomic_write.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,17 +171,19 @@ class QtPrintJob : public PrintJob {
         return true;
     }
 
+    // The finished document goes to its name through the atomic writer, which keeps an older
+    // file's mode and gives a new one the user's umask. The PDF engine does not report a
+    // failed write, so a document is whole only when it ends with its end-of-file mark.
     bool putFileInPlace() {
         if (workFile_.isEmpty()) return true;
-        const QByteArray from = QFile::encodeName(workFile_);
-        const QByteArray to = QFile::encodeName(QString::fromStdString(finalFile_));
-        // rename replaces the old file in one step, so readers see the old or the new one.
-        if (std::rename(from.constData(), to.constData()) != 0) {
-            removeWorkFile();
-            return false;
-        }
-        workFile_.clear();
-        return true;
+        QFile work(workFile_);
+        QByteArray bytes;
+        if (work.open(QIODevice::ReadOnly)) bytes = work.readAll();
+        removeWorkFile();
+        if (!bytes.trimmed().endsWith(QByteArrayLiteral("%%EOF"))) return false;
+        return WriteFileAtomically(
+            finalFile_, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  static_cast<std::size_t>(bytes.size())));
     }
 
     void removeWorkFile() {
@@ -433,11 +436,26 @@ std::string QtPrinting::askWithDialog(const std::string& suggestion) {
         .toStdString();
 }
 
+QPrinter* QtPrinting::printerForJob(const PrintTarget& target) {
+    const std::string name = ResolvedPrinterName(target.printer);
+    QPrinter* printer = printerFor(name);
+    if (printer != nullptr && IsPdfPrinter(name) && !pdfPaperChosen_)
+        printer->setPageLayout(ChartPaper(target.paperWidthInches, target.paperHeightInches));
+    return printer;
+}
+
+std::optional<DeviceCaps> QtPrinting::pageCaps(const PrintTarget& target) {
+    if (QCoreApplication::instance() == nullptr) return std::nullopt;
+    QPrinter* printer = printerForJob(target);
+    if (printer == nullptr) return std::nullopt;
+    return CapsOf(*printer);
+}
+
 std::unique_ptr<PrintJob> QtPrinting::open(const PrintTarget& target, bool* cancelled) {
     if (cancelled != nullptr) *cancelled = false;
     if (QCoreApplication::instance() == nullptr) return nullptr;
-    const std::string name = target.printer.empty() ? defaultPrinter().name : target.printer;
-    QPrinter* printer = printerFor(name);
+    const std::string name = ResolvedPrinterName(target.printer);
+    QPrinter* printer = printerForJob(target);
     if (printer == nullptr) return nullptr;
     if (!IsPdfPrinter(name)) return std::make_unique<QtPrintJob>(*printer, std::string());
 
@@ -450,9 +468,14 @@ std::unique_ptr<PrintJob> QtPrinting::open(const PrintTarget& target, bool* canc
         }
         lastPdfFile_ = file;
     }
-    if (!pdfPaperChosen_)
-        printer->setPageLayout(ChartPaper(target.paperWidthInches, target.paperHeightInches));
     return std::make_unique<QtPrintJob>(*printer, file);
+}
+
+void QtPrinting::choosePdfPaper(const QPageLayout& layout) {
+    QPrinter* printer = printerFor(std::string(kPdfPrinterName));
+    if (printer == nullptr) return;
+    printer->setPageLayout(layout);
+    pdfPaperChosen_ = true;
 }
 
 bool QtPrinting::settingsDialog(const PrinterEntry& entry) {

@@ -9,6 +9,7 @@
 // The same object answers what the chart asks of printers outside a job (PrinterInfo): the
 // printable area of a printer as it is set up, and a context that measures text at the
 // printer's resolution.
+#include <QPageLayout>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -39,6 +40,7 @@ class QtPrinting : public Printing, public PrinterInfo {
     std::vector<PrinterEntry> printers() override;
     PrinterEntry defaultPrinter() override;
     std::unique_ptr<PrintJob> open(const PrintTarget& target, bool* cancelled) override;
+    std::optional<DeviceCaps> pageCaps(const PrintTarget& target) override;
     // The page setup dialog of the printer (paper, orientation, margins).
     bool settingsDialog(const PrinterEntry& printer) override;
     std::unique_ptr<ModelessDialog> openModeless(const DialogTemplate& tmpl,
@@ -54,10 +56,17 @@ class QtPrinting : public Printing, public PrinterInfo {
     // dialog, starting at the file named last.
     std::function<std::string(const std::string& suggestion)> askPdfFile;
 
+    // The PDF-file printer's paper as the user chose it (Printer Setup does this): from then on
+    // its pages keep it rather than taking each chart's paper.
+    void choosePdfPaper(const QPageLayout& layout);
+
   private:
     // The kept settings of a printer by name ("" = the default printer); nullptr when the
     // system does not know it.
     QPrinter* printerFor(const std::string& name);
+    // The target's printer set up for its job: the PDF-file printer takes the chart's paper
+    // unless the user chose paper for it.
+    QPrinter* printerForJob(const PrintTarget& target);
     std::string askWithDialog(const std::string& suggestion);
 
     QPointer<QWidget> parent_;

@@ -72,7 +72,7 @@ struct ControlState {
 class ScriptedDialog : public DialogContext {
   public:
     ScriptedDialog(const DialogTemplate& tmpl, std::vector<std::string>& problems)
-        : caption_(tmpl.caption), problems_(problems) {
+        : functionKeys_(tmpl.functionKeys), caption_(tmpl.caption), problems_(problems) {
         int group = 0;
         for (std::size_t i = 0; i < tmpl.controls.size(); ++i) {
             const ControlTemplate& c = tmpl.controls[i];
@@ -90,6 +90,11 @@ class ScriptedDialog : public DialogContext {
 
     bool ended() const { return ended_; }
     int result() const { return result_; }
+    std::map<int, std::string> texts() const {
+        std::map<int, std::string> all;
+        for (const ControlState& c : controls_) all[c.tmpl->id] = c.text;
+        return all;
+    }
     const std::string& caption() const { return caption_; }
 
     // --- what the procedure may do ---
@@ -208,6 +213,8 @@ class ScriptedDialog : public DialogContext {
                 return userSelect(a, proc);
             case Kind::DrawItem:
                 return userDraw(a, proc);
+            case Kind::FunctionKey:
+                return userFunctionKey(a.index, proc);
             default:
                 return read(a);
         }
@@ -319,16 +326,25 @@ class ScriptedDialog : public DialogContext {
         if (dbl && !ended_) proc.onCommand(*this, a.id, notify::kDoubleClick);
     }
 
+    void userFunctionKey(int number, DialogProc& proc) {
+        for (const FunctionKeyCommand& key : functionKeys_)
+            if (key.number == number) {
+                proc.onCommand(*this, key.command, notify::kClicked);
+                return;
+            }
+    }
+
     void userDraw(const DialogScript::Action& a, DialogProc& proc) {
         ControlState* c = find(a.id);
         std::string where = "drawItem " + std::to_string(a.id) + ": ";
         if (!c) return note(where + "no such control");
-        if (!(c->tmpl->style & control_style::kOwnerDraw)) return note(where + "not owner-drawn");
+        if (!(c->tmpl->style & control_style::kOwnerDraw) && c->tmpl->kind != ControlKind::Custom)
+            return note(where + "not owner-drawn");
         if (!a.dc) return note(where + "no drawing context");
         const int w = c->tmpl->pos.width() * kPixelsPerDialogUnit;
         Rect rect;
-        if (isButtonKind(c->tmpl->kind)) {
-            // An owner-drawn button paints its whole face.
+        if (isButtonKind(c->tmpl->kind) || c->tmpl->kind == ControlKind::Custom) {
+            // An owner-drawn button paints its whole face, a custom control all of itself.
             rect = Rect{0, 0, w, c->tmpl->pos.height() * kPixelsPerDialogUnit};
         } else {
             bool face = a.inEditArea && a.index == -1;
@@ -381,6 +397,7 @@ class ScriptedDialog : public DialogContext {
     }
 
     std::vector<ControlState> controls_;
+    std::vector<FunctionKeyCommand> functionKeys_;
     std::string caption_;
     std::vector<std::string>& problems_;
     int focus_ = -1;
@@ -388,7 +405,61 @@ class ScriptedDialog : public DialogContext {
     int result_ = 0;
 };
 
+void Finish(TestDialogHost::Run& run, const ScriptedDialog& dialog, int actionsLeft,
+            std::vector<std::string> problems) {
+    run.result = dialog.ended() ? dialog.result() : 0;
+    run.closedByScript = dialog.ended();
+    run.caption = dialog.caption();
+    run.actionsLeft = actionsLeft;
+    run.problems = std::move(problems);
+    run.texts = dialog.texts();
+}
+
 }  // namespace
+
+// A modeless dialog: its own copy of the template, and the script played step by step.
+class ScriptedModeless : public ModelessDialog {
+  public:
+    ScriptedModeless(TestDialogHost& host, std::size_t runIndex, const DialogTemplate& tmpl,
+                     DialogProc& proc, std::unique_ptr<DialogScript> script)
+        : host_(host),
+          runIndex_(runIndex),
+          tmpl_(tmpl),
+          proc_(proc),
+          script_(std::move(script)),
+          dialog_(tmpl_, problems_) {
+        proc_.onInit(dialog_);
+        host_.open_.push_back(this);
+    }
+    ~ScriptedModeless() override {
+        std::erase(host_.open_, this);
+        const std::size_t total = script_ ? script_->actions().size() : 0;
+        Finish(host_.runs[runIndex_], dialog_, static_cast<int>(total - next_),
+               std::move(problems_));
+    }
+    ScriptedModeless(const ScriptedModeless&) = delete;
+    ScriptedModeless& operator=(const ScriptedModeless&) = delete;
+
+    void command(int id) override {
+        if (!dialog_.ended()) proc_.onCommand(dialog_, id, notify::kClicked);
+    }
+    bool isOpen() const override { return !dialog_.ended(); }
+    // The next action of the script.
+    void playNext() {
+        if (!script_ || dialog_.ended() || next_ >= script_->actions().size()) return;
+        dialog_.play(script_->actions()[next_++], proc_);
+    }
+
+  private:
+    TestDialogHost& host_;
+    std::size_t runIndex_;
+    DialogTemplate tmpl_;
+    DialogProc& proc_;
+    std::unique_ptr<DialogScript> script_;
+    std::vector<std::string> problems_;
+    ScriptedDialog dialog_;
+    std::size_t next_ = 0;
+};
 
 DialogScript& DialogScript::add(Action a) {
     actions_.push_back(std::move(a));
@@ -458,6 +529,10 @@ DialogScript& DialogScript::drawItem(int id, int index, DrawingContext* dc, bool
     return add(std::move(a));
 }
 
+DialogScript& DialogScript::pressFunctionKey(int number) {
+    return add(Action{ActionKind::FunctionKey, -1, number});
+}
+
 DialogScript& DialogScript::cannotShow() {
     cannotShow_ = true;
     return *this;
@@ -475,16 +550,40 @@ int TestDialogHost::pendingScripts() const {
     return static_cast<int>(n);
 }
 
-int TestDialogHost::runModal(const DialogTemplate& tmpl, DialogProc& proc) {
-    // Take the script out of the queue first: the procedure may open further dialogs.
+std::unique_ptr<DialogScript> TestDialogHost::takeScript(const std::string& resourceName) {
     std::unique_ptr<DialogScript> script;
-    auto it = queued_.find(LoweredAscii(tmpl.name));
+    auto it = queued_.find(LoweredAscii(resourceName));
     if (it != queued_.end() && !it->second.empty()) {
         script = std::move(it->second.front());
         it->second.pop_front();
     }
+    return script;
+}
+
+std::unique_ptr<ModelessDialog> TestDialogHost::openModeless(const DialogTemplate& tmpl,
+                                                             DialogProc& proc) {
+    std::unique_ptr<DialogScript> script = takeScript(tmpl.name);
+    runs.push_back(Run{tmpl.name, 0, false, script != nullptr, tmpl.caption, 0, {}, true, {}});
+    if (script && script->refusesToShow()) {
+        runs.back().result = -1;
+        return nullptr;
+    }
+    return std::make_unique<ScriptedModeless>(*this, runs.size() - 1, tmpl, proc,
+                                              std::move(script));
+}
+
+void TestDialogHost::processEvents() {
+    // A played action may close a dialog (and so change the list).
+    const std::vector<ScriptedModeless*> open = open_;
+    for (ScriptedModeless* dialog : open)
+        if (std::find(open_.begin(), open_.end(), dialog) != open_.end()) dialog->playNext();
+}
+
+int TestDialogHost::runModal(const DialogTemplate& tmpl, DialogProc& proc) {
+    // Take the script out of the queue first: the procedure may open further dialogs.
+    std::unique_ptr<DialogScript> script = takeScript(tmpl.name);
     const std::size_t runIndex = runs.size();
-    runs.push_back(Run{tmpl.name, 0, false, script != nullptr, tmpl.caption, 0, {}});
+    runs.push_back(Run{tmpl.name, 0, false, script != nullptr, tmpl.caption, 0, {}, false, {}});
 
     if (script && script->refusesToShow()) {
         runs[runIndex].result = -1;
@@ -502,13 +601,8 @@ int TestDialogHost::runModal(const DialogTemplate& tmpl, DialogProc& proc) {
         left = static_cast<int>(actions.size() - next);
     }
 
-    Run& run = runs[runIndex];
-    run.result = dialog.ended() ? dialog.result() : 0;
-    run.closedByScript = dialog.ended();
-    run.caption = dialog.caption();
-    run.actionsLeft = left;
-    run.problems = std::move(problems);
-    return run.result;
+    Finish(runs[runIndex], dialog, left, std::move(problems));
+    return runs[runIndex].result;
 }
 
 }  // namespace korvane::platform::testing

@@ -53,6 +53,8 @@ class DialogScript {
     // pixels) and as wide as the control, at two pixels per dialog unit.
     DialogScript& drawItem(int id, int index, DrawingContext* dc, bool selected = false,
                            bool inEditArea = false);
+    // Presses the function key F<number>: the command the template gives it, if any.
+    DialogScript& pressFunctionKey(int number);
     // The dialog cannot be shown: runModal returns -1 without calling the procedure.
     DialogScript& cannotShow();
 
@@ -67,7 +69,8 @@ class DialogScript {
         ReadShown,
         ReadList,
         ReadSel,
-        DrawItem
+        DrawItem,
+        FunctionKey
     };
     struct Action {
         ActionKind kind = ActionKind::Click;
@@ -91,12 +94,20 @@ class DialogScript {
     bool cannotShow_ = false;
 };
 
+class ScriptedModeless;
+
+// A modeless dialog plays one action of its script each time the program lets events
+// through (processEvents); its run is complete when the dialog closes.
 class TestDialogHost : public DialogHost {
   public:
     // Queue the script for the next runModal of the dialog with this resource name (names
     // compare without regard to case; scripts of one name are used in the order queued).
     DialogScript& expect(const std::string& resourceName);
     int runModal(const DialogTemplate& tmpl, DialogProc& proc) override;
+    std::unique_ptr<ModelessDialog> openModeless(const DialogTemplate& tmpl,
+                                                 DialogProc& proc) override;
+    // Plays the next action of every open modeless dialog's script.
+    void processEvents() override;
 
     struct Run {
         std::string name;
@@ -106,6 +117,8 @@ class TestDialogHost : public DialogHost {
         std::string caption;                // the caption when the dialog ended
         int actionsLeft = 0;                // actions not played because the dialog had ended
         std::vector<std::string> problems;  // actions that could not be done, bad control ids
+        bool modeless = false;
+        std::map<int, std::string> texts;  // every control's text when the dialog ended
     };
     // A dialog with no queued script, or whose script ends while it is still open, ends with
     // result 0 (closedByScript false) so a test can see it; it never hangs. Runs are listed in
@@ -116,6 +129,9 @@ class TestDialogHost : public DialogHost {
     int pendingScripts() const;
 
   private:
+    std::unique_ptr<DialogScript> takeScript(const std::string& resourceName);
+    friend class ScriptedModeless;
+    std::vector<ScriptedModeless*> open_;  // the modeless dialogs now open
     std::map<std::string, std::deque<std::unique_ptr<DialogScript>>> queued_;
 };
 

@@ -239,6 +239,13 @@ std::unique_ptr<PrintJob> TestPrinting::open(const PrintTarget& target, bool* ca
     return std::make_unique<TestPrintJob>(*this, jobs.size() - 1, *device);
 }
 
+std::optional<DeviceCaps> TestPrinting::pageCaps(const PrintTarget& target) {
+    const TestPrinterDevice* device =
+        find(target.printer.empty() ? defaultPrinter().name : target.printer);
+    if (device == nullptr || !device->canOpen) return std::nullopt;
+    return device->caps;
+}
+
 bool TestPrinting::settingsDialog(const PrinterEntry& printer) {
     const TestPrinterDevice* device = find(printer.name);
     if (device == nullptr || !device->hasSettingsDialog) return false;

@@ -150,6 +150,7 @@ class TestPrinting : public Printing {
     std::vector<PrinterEntry> printers() override;
     PrinterEntry defaultPrinter() override;
     std::unique_ptr<PrintJob> open(const PrintTarget& target, bool* cancelled) override;
+    std::optional<DeviceCaps> pageCaps(const PrintTarget& target) override;
     bool settingsDialog(const PrinterEntry& printer) override;
     std::unique_ptr<ModelessDialog> openModeless(const DialogTemplate& tmpl,
                                                  DialogProc& proc) override;

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -308,6 +310,119 @@ TEST_F(BatchCommandTest, BadArgumentsEndWithStatusTwoAndOneLine) {
         Program({"--render", File("x.png"), "--page", "4", Examples("project-plan.kv3")}),
         "project-plan.kv3");
     ExpectOneLineProblem(Program({"--dump"}), "--dump");
+}
+
+TEST_F(BatchCommandTest, AFailedWriteKeepsTheProgramsMessageAndAddsTheSystemsReason) {
+    const std::string chart = Examples("project-plan.kv3");
+    fs::create_directory(File("taken.kv3"));
+    fs::create_directory(File("taken.pdf"));
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::string missing = File("no/such");
+    const Case cases[] = {
+        {{"--convert", chart, missing + ".kv3"},
+         missing +
+             ".kv3: File Problem.  Possibly insufficient disk space (No such file or directory)"},
+        {{"--export-csv", missing + ".csv", "--layout", "basic", chart},
+         missing + ".csv: Unanticipated File Error (No such file or directory)"},
+        {{"--render", missing + ".png", chart},
+         missing + ".png: cannot be written (No such file or directory)"},
+        {{"--convert", chart, File("taken.kv3")},
+         File("taken.kv3") + ": File Problem.  Possibly insufficient disk space (Is a directory)"},
+        {{"--print", chart, "--printer", "pdf:" + File("taken.pdf")},
+         File("taken.pdf") + ": Can not initialize printer/plotter (Is a directory)"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = Program(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "korvav3: " + c.line + "\n");
+    }
+}
+
+TEST_F(BatchCommandTest, AnUnknownOptionIsReportedBeforeTheToolkitSaysAnything) {
+    const std::string said = "korvav3: unknown option --frobnicate\nTry 'korvav3 --help'.\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--frobnicate"},
+          std::vector<std::string>{"-platform", "offscreen", "plan.kv3", "--frobnicate"}}) {
+        const ProgramRun run = Program(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, said);
+    }
+    EXPECT_EQ(UnknownOptionBeforeToolkit({"-style=fusion", "-reverse", "--render"}), "");
+    EXPECT_EQ(UnknownOptionBeforeToolkit({"-style", "fusion", "-x"}), "-x");
+}
+
+// A small file system of its own (a tmpfs, which needs root), filled to the last byte once
+// the older outputs are in it.
+class FullFileSystem {
+  public:
+    explicit FullFileSystem(const std::string& dir) : dir_(dir) {
+        fs::create_directory(dir_);
+        mounted_ =
+            ::getuid() == 0 && ::mount("tmpfs", dir_.c_str(), "tmpfs", 0, "size=4m,mode=0755") == 0;
+    }
+    ~FullFileSystem() {
+        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    void fill() const {
+        const int fd = ::open((dir_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string chunk(4096, 'x');
+        while (::write(fd, chunk.data(), chunk.size()) > 0) {
+        }
+        ::write(fd, chunk.data(), 1);
+        ::close(fd);
+    }
+
+  private:
+    std::string dir_;
+    bool mounted_ = false;
+};
+
+std::map<std::string, std::string> FilesIn(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename() != "filler")
+            files[entry.path().filename().string()] = ReadAll(entry.path().string());
+    return files;
+}
+
+TEST_F(BatchCommandTest, EveryWriterIntoAFullDiskLeavesTheOlderFileAndSaysSoInOneLine) {
+    const FullFileSystem full(File("full"));
+    if (!full.mounted()) GTEST_SKIP() << "a tmpfs of its own needs root";
+    const std::string chart = Examples("multi-page.kv3");
+    const auto in = [&](const std::string& name) { return File("full/" + name); };
+    ASSERT_EQ(Program({"--export-csv", File("lines.csv"), "--layout", "basic", chart}).status, 0);
+    const std::vector<std::vector<std::string>> writers = {
+        {"--render", in("page.png"), "--dpi", "20", chart},
+        {"--render", in("pages.pdf"), "--page", "all", chart},
+        {"--render", in("page.svg"), chart},
+        {"--render", in("page.wmf"), chart},
+        {"--convert", chart, in("copy.kv3")},
+        {"--export-csv", in("lines.csv"), "--layout", "expanded", chart},
+        {"--import-csv", File("lines.csv"), "--layout", "basic", "--output", in("imported.kv3")},
+        {"--print", chart, "--printer", "pdf:" + in("printed.pdf")},
+    };
+    for (const auto& args : writers) {
+        const ProgramRun run = Program(args);
+        ASSERT_EQ(run.status, 0) << args.front() << ": " << run.err;
+    }
+    const std::map<std::string, std::string> older = FilesIn(File("full"));
+    ASSERT_EQ(older.size(), writers.size());
+    full.fill();
+
+    for (const auto& args : writers) {
+        const ProgramRun run = Program(args);
+        const std::string& output = args.front() == "--print" ? args.back().substr(4)
+                                    : args.front() == "--convert" || args.front() == "--import-csv"
+                                        ? args.back()
+                                        : args[1];
+        ExpectOneLineProblem(run, output);
+        EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(FilesIn(File("full")), older);
 }
 
 }  // namespace

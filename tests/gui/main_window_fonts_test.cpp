@@ -12,6 +12,7 @@
 
 #include "drawing/font.h"
 #include "drawing/graffont.h"
+#include "event_loop.h"
 #include "main_window.h"
 #include "platform/font_faces.h"
 #include "platform/qt/qt_printer_info.h"
@@ -21,12 +22,7 @@
 namespace korvane {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::WaitFor;
 
 class MainWindowFontsTest : public ::testing::Test {
   protected:

@@ -22,6 +22,7 @@
 
 #include "chart_edit.h"
 #include "chart_view.h"
+#include "event_loop.h"
 #include "main_window.h"
 #include "modal_watchdog.h"
 #include "moving_window.h"
@@ -43,17 +44,9 @@ using platform::testing::MemorySettings;
 using platform::testing::TestDialogHost;
 using platform::testing::TestMessageBoxes;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-// Waits for `done` while the event loop runs, for at most a few seconds.
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::Settle;
+using gui_testing::VisitNextModal;
+using gui_testing::WaitFor;
 
 class MainWindowTest : public ::testing::Test {
   protected:

@@ -7,12 +7,14 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <functional>
 #include <memory>
 
 #include "chart_view.h"
+#include "event_loop.h"
 #include "main_window.h"
 #include "platform/testing/test_services.h"
 #include "shell/view.h"
@@ -22,16 +24,8 @@
 namespace korvane {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::Settle;
+using gui_testing::WaitFor;
 
 bool IsDark(const QImage& image, int x, int y) {
     return image.pixelColor(x, y).lightness() < 100;
@@ -152,6 +146,56 @@ TEST_F(ChartViewPassTest, ViewMenuZoomItemsScaleThePage) {
     Repainted();
     EXPECT_EQ(X(app().geometry.CHART_RT), app().geometry.CHART_RT * 48 / 909);
     EXPECT_LT(X(app().geometry.CHART_RT), frameRight);
+}
+
+// What the window shows, from the window system's own pixels (not painted again).
+QImage OnScreen(QWidget& widget) {
+    QScreen* screen = widget.screen();
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return screen
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(ChartViewPassTest, ScrollingMovesOnlyTheChartAndTheToolboxKeepsItsPlace) {
+    window->onCommand(kCmdView200);
+    Repainted();
+    ToolboxWindow& toolbox = *window->toolbox();
+    const QPoint place = toolbox.pos();
+    QWidget& client = *view().clientArea();
+    QScrollBar* bar = view().verticalScrollBar();
+    ASSERT_GT(app().device.scroll_max_y, 3);
+    // Three clicks on the down arrow, three on the up arrow.
+    for (const QPointF arrow :
+         {QPointF(bar->width() / 2.0, bar->height() - 4.0), QPointF(bar->width() / 2.0, 4.0)}) {
+        for (int click = 0; click < 3; ++click) {
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, arrow, bar->mapToGlobal(arrow), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(bar, &event);
+            }
+            Settle();
+        }
+        EXPECT_EQ(app().view.nVscrollPos, arrow.y() > 4.0 ? 3 : 0);
+    }
+    EXPECT_EQ(app().view.nVscrollPos, 0);
+    EXPECT_EQ(toolbox.pos(), place);
+    EXPECT_EQ(QPoint(app().view.ToolX, app().view.ToolY), place);
+
+    // The window shows the toolbox where it stands, and outside it the chart's picture and
+    // nothing else.
+    const QImage shown = OnScreen(client);
+    const QImage toolboxPainted = toolbox.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown.copy(toolbox.geometry()) == toolboxPainted);
+    const QImage& chart = view().backingImage();
+    const QRect toolboxArea = toolbox.geometry();
+    int stray = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (!toolboxArea.contains(x, y) && shown.pixel(x, y) != chart.pixel(x, y)) ++stray;
+    EXPECT_EQ(stray, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // into a PDF file, and its problems as one line on standard error with exit status 2.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -126,6 +127,25 @@ TEST_F(PrintCommandTest, PagesTwoToThreeOfTheMultiPageExampleBecomeATwoPagePdf) 
     EXPECT_NE(text.find("Page 2 of 3"), std::string::npos) << text;
     EXPECT_NE(text.find("Page 3 of 3"), std::string::npos) << text;
     EXPECT_EQ(text.find("Page 1 of 3"), std::string::npos) << text;
+}
+
+TEST_F(PrintCommandTest, ThePdfKeepsAnOlderFilesModeAndANewOneTakesTheUmask) {
+    const auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const mode_t umask = ::umask(022);
+    std::ofstream(File("older.pdf")) << "old";
+    fs::permissions(File("older.pdf"), fs::perms(0640));
+    for (const char* name : {"older.pdf", "new.pdf"}) {
+        const ProgramRun run =
+            Program({"--print", Example("multi-page.kv3"), "--printer", "pdf:" + File(name)});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(ReadAll(File(name)).starts_with("%PDF")) << name;
+    }
+    EXPECT_EQ(modeOf(File("older.pdf")), 0640u);
+    EXPECT_EQ(modeOf(File("new.pdf")), 0644u);
+    ::umask(umask);
 }
 
 TEST_F(PrintCommandTest, ProblemsEndWithStatus2AndOneLine) {

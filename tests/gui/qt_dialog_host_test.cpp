@@ -291,5 +291,57 @@ TEST(QtDialogHost, ADialogThatCannotBeShownGivesMinusOne) {
     EXPECT_TRUE(proc.commands.empty());
 }
 
+// A window that stays up: a label and a control the procedure paints, F3 as a button.
+struct LiveProc : DialogProc {
+    DialogContext* dlg = nullptr;
+    std::vector<int> commands;
+    int painted = 0;
+    bool onInit(DialogContext& d) override {
+        dlg = &d;
+        return true;
+    }
+    bool onCommand(DialogContext&, int id, int) override {
+        commands.push_back(id);
+        return true;
+    }
+    void onDrawItem(DialogContext&, const OwnerDrawItem& item, DrawingContext& dc) override {
+        ++painted;
+        EXPECT_EQ(item.index, -1);
+        dc.fillRect(item.rect, Brush{BrushStyle::Solid, Color{0, 0, 255}});
+    }
+};
+
+TEST(QtDialogHost, ModelessDialogsStayUpAndPaintTheirOwnControls) {
+    DialogTemplate t{"LIVE", "Working", Size{100, 60}, {}, {FunctionKeyCommand{3, IDCANCEL}}};
+    t.controls = {
+        {20, ControlKind::Static, "", Rect{4, 4, 96, 14}, 0, 0},
+        {21, ControlKind::Custom, "", Rect{4, 18, 96, 30}, 0, 0},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", Rect{30, 40, 70, 52}, 0, kTabStop},
+    };
+    QtDialogHost host(nullptr);
+    LiveProc proc;
+    std::unique_ptr<ModelessDialog> live = host.openModeless(t, proc);
+    ASSERT_NE(live, nullptr);
+    host.processEvents();
+    QtDialogWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<QtDialogWindow*>(w); d && d->isVisible()) window = d;
+    ASSERT_NE(window, nullptr);
+
+    proc.dlg->setItemText(20, "Copying");
+    EXPECT_EQ(Widget<QLabel>(*window, 20)->text(), QStringLiteral("Copying"));
+    const QImage shot = window->controlWidget(21)->grab().toImage();
+    EXPECT_GE(proc.painted, 1);
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(0, 0, 255));
+
+    Key(window, Qt::Key_F3);
+    live->command(IDCANCEL);
+    EXPECT_EQ(proc.commands, (std::vector<int>{IDCANCEL, IDCANCEL}));
+    EXPECT_TRUE(live->isOpen());
+    proc.dlg->endDialog(2);
+    EXPECT_FALSE(live->isOpen());
+    EXPECT_FALSE(window->isVisible());
+}
+
 }  // namespace
 }  // namespace korvane::platform::qt

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "chart_view.h"
+#include "event_loop.h"
 #include "main_window.h"
 #include "modal_watchdog.h"
 #include "platform/testing/test_services.h"
@@ -27,16 +28,8 @@ namespace {
 
 using gui_testing::VisitNextModal;
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::Settle;
+using gui_testing::WaitFor;
 
 // Clicks the check box or push button of the dialog that reads `text`.
 void Click(QWidget* dialog, const QString& text) {
