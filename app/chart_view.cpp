@@ -14,6 +14,7 @@
 #include "shell/app_state.h"
 #include "shell/paint.h"
 #include "shell/view.h"
+#include "shell/wndproc.h"
 
 namespace korvane {
 
@@ -36,40 +37,80 @@ ChartView::ChartView(QWidget* parent) : QAbstractScrollArea(parent) {
 void ChartView::setBackgroundColor(const QColor& color) {
     if (color == background_) return;
     background_ = color;
-    viewport()->update();
+    invalidateChart(nullptr);
+}
+
+void ChartView::invalidateChart(const QRect* rect) {
+    const QRect area = rect != nullptr ? *rect : viewport()->rect();
+    needsRender_ += area;
+    viewport()->update(area);
 }
 
 void ChartView::ensureBackingSize() {
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize pixels = viewport()->size() * ratio;
     if (backing_.size() == pixels && backing_.devicePixelRatio() == ratio) return;
+    feedback_.reset();  // a context on the old image must not outlive it
+    lent_ = nullptr;
+    lentCount_ = 0;
     backing_ = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     backing_.setDevicePixelRatio(ratio);
     backing_.fill(background_);
+    needsRender_ = QRegion(viewport()->rect());
 }
 
 void ChartView::paintEvent(QPaintEvent* event) {
     ensureBackingSize();
-    const QRect dirty = event->rect();
-    if (chart_ != nullptr && !PaintAllowed(*chart_)) {
-        // The chart only validates now: show the picture as it stands.
-        QPainter window(viewport());
-        window.drawImage(dirty, backing_,
-                         QRectF(QPointF(dirty.topLeft()) * backing_.devicePixelRatio(),
-                                QSizeF(dirty.size()) * backing_.devicePixelRatio()));
-        return;
+    const QRegion dirty = event->region();
+    // Without the chart everything is drawn; with it, only what was marked, and not while
+    // the chart may not draw (those parts stay marked).
+    // Nor while feedback is being drawn across a dialog that a click opened: the picture
+    // has one painter at a time.
+    const bool mayDraw = chart_ == nullptr || (PaintAllowed(*chart_) && lentCount_ == 0);
+    const QRegion toRender = chart_ == nullptr ? dirty : dirty.intersected(needsRender_);
+    if (mayDraw && !toRender.isEmpty()) {
+        // Few rectangles are drawn one by one; many as their bounding rectangle.
+        QList<QRect> parts(toRender.begin(), toRender.end());
+        if (parts.size() > 4) parts = {toRender.boundingRect()};
+        feedback_.reset();
+        for (const QRect& part : parts) {
+            {
+                QPainter image(&backing_);
+                image.fillRect(part, background_);
+            }
+            if (render_) render_(backing_, part);
+        }
+        needsRender_ -= toRender;
     }
-    {
-        QPainter image(&backing_);
-        image.fillRect(dirty, background_);
-    }
-    if (render_) render_(backing_, dirty);
     QPainter window(viewport());
-    window.drawImage(dirty, backing_,
-                     QRectF(QPointF(dirty.topLeft()) * backing_.devicePixelRatio(),
-                            QSizeF(dirty.size()) * backing_.devicePixelRatio()));
+    for (const QRect& r : dirty)
+        window.drawImage(r, backing_,
+                         QRectF(QPointF(r.topLeft()) * backing_.devicePixelRatio(),
+                                QSizeF(r.size()) * backing_.devicePixelRatio()));
     window.end();
-    if (painted_) painted_();
+    if (mayDraw && painted_) painted_();
+}
+
+platform::DrawingContext* ChartView::acquireContext() {
+    if (renderContext_ != nullptr) {
+        ++lentCount_;
+        return renderContext_;
+    }
+    ensureBackingSize();
+    if (!feedback_) feedback_ = platform::qt::MakeImageContext(backing_, viewport()->logicalDpiX());
+    if (!feedback_) return nullptr;
+    ++lentCount_;
+    lent_ = feedback_.get();
+    return lent_;
+}
+
+void ChartView::releaseContext(platform::DrawingContext* dc) {
+    if (dc == nullptr || lentCount_ == 0) return;
+    if (--lentCount_ > 0 || dc == renderContext_) return;
+    // The painter ends with its context, so the window can show the picture.
+    feedback_.reset();
+    lent_ = nullptr;
+    viewport()->update();
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
@@ -106,6 +147,37 @@ ScrollRequest RequestOf(int action) {
     }
 }
 
+MouseInput InputOf(const QMouseEvent* event, MouseKind kind) {
+    const QPoint p = event->position().toPoint();
+    return MouseInput{p.x(), p.y(), (event->modifiers() & Qt::ShiftModifier) != 0, kind};
+}
+
+ChartKey KeyOf(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_F9:
+            return ChartKey::F9;
+        case Qt::Key_F11:
+            return ChartKey::F11;
+        case Qt::Key_F12:
+            return ChartKey::F12;
+        case Qt::Key_Insert:
+            return ChartKey::Insert;
+        case Qt::Key_Escape:
+            return ChartKey::Escape;
+        case Qt::Key_PageUp:
+            return ChartKey::PageUp;
+        case Qt::Key_PageDown:
+            return ChartKey::PageDown;
+        case Qt::Key_Delete:
+            return ChartKey::Delete;
+        case Qt::Key_S:
+            return (event->modifiers() & Qt::ControlModifier) != 0 ? ChartKey::CtrlS
+                                                                   : ChartKey::Other;
+        default:
+            return ChartKey::Other;
+    }
+}
+
 }  // namespace
 
 void ChartView::attachChart(AppState& app) {
@@ -114,10 +186,13 @@ void ChartView::attachChart(AppState& app) {
         std::unique_ptr<platform::DrawingContext> dc =
             platform::qt::MakeImageContext(image, viewport()->logicalDpiX());
         if (!dc) return;
+        renderContext_ = dc.get();
         PaintMainWindow(*chart_, *dc,
                         platform::Rect{dirty.left(), dirty.top(), dirty.left() + dirty.width(),
                                        dirty.top() + dirty.height()});
+        renderContext_ = nullptr;
     });
+    needsRender_ = QRegion(viewport()->rect());
     for (platform::ScrollBar bar :
          {platform::ScrollBar::Horizontal, platform::ScrollBar::Vertical}) {
         QScrollBar* scrollBar = BarOf(this, bar);
@@ -154,22 +229,29 @@ void ChartView::onThumbReleased(platform::ScrollBar bar) {
 void ChartView::scrollClient(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
     ensureBackingSize();
+    feedback_.reset();
     // The backing image follows the window's pixels, so later partial repaints match.
     const QImage before = backing_.copy();
     {
         QPainter image(&backing_);
         image.drawImage(QPoint(dx, dy), before);
     }
+    // What was still to be drawn moves with the picture, and the part uncovered is drawn.
+    const QRect client = viewport()->rect();
+    needsRender_.translate(dx, dy);
+    needsRender_ += QRegion(client) - QRegion(client.translated(dx, dy));
+    needsRender_ &= client;
     // Only the picture moves; the toolbox and the other child windows stay where they are.
     // The toolkit's scroll of a rectangle moves the window's pixels there, those of the child
     // windows on it included, and repaints only what it exposed: each child window is painted
     // again where it stands, and the chart where the child's moved pixels landed.
-    QWidget* client = viewport();
-    client->scroll(dx, dy, client->rect());
-    for (QObject* object : client->children()) {
+    // (The picture is shown there from the backing image, which holds no child window.)
+    QWidget* area = viewport();
+    area->scroll(dx, dy, client);
+    for (QObject* object : area->children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child == nullptr || !child->isVisible()) continue;
-        client->update(child->geometry().translated(dx, dy));
+        area->update(child->geometry().translated(dx, dy));
         child->update();
     }
 }
@@ -179,22 +261,9 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    switch (event->key()) {
-        case Qt::Key_PageUp:
-            OnPageUp(*chart_);
-            break;
-        case Qt::Key_PageDown:
-            OnPageDown(*chart_);
-            break;
-        case Qt::Key_F9:
-            OnRedrawKey(*chart_);
-            break;
-        case Qt::Key_F11:
-            OnFitActualKey(*chart_);
-            break;
-        default:
-            QAbstractScrollArea::keyPressEvent(event);
-            return;
+    if (!OnKeyDown(*chart_, KeyOf(event), (event->modifiers() & Qt::ShiftModifier) != 0)) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
     }
     event->accept();
 }
@@ -220,12 +289,66 @@ void ChartView::wheelEvent(QWheelEvent* event) {
 }
 
 void ChartView::mousePressEvent(QMouseEvent* event) {
-    if (chart_ != nullptr && event->button() == Qt::RightButton) {
-        OnRightButtonDown(*chart_);
-        event->accept();
+    if (chart_ == nullptr) {
+        QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    QAbstractScrollArea::mousePressEvent(event);
+    switch (event->button()) {
+        case Qt::RightButton:
+            OnRightButtonDown(*chart_);
+            break;
+        case Qt::MiddleButton:
+            OnMiddleButtonDown(*chart_);
+            break;
+        case Qt::LeftButton:
+            OnLeftButtonDown(*chart_, InputOf(event, MouseKind::Press));
+            break;
+        default:
+            break;
+    }
+    event->accept();
+}
+
+void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (chart_ == nullptr || event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    OnLeftButtonDown(*chart_, InputOf(event, MouseKind::DoubleClick));
+    event->accept();
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+    if (chart_ == nullptr) {
+        QAbstractScrollArea::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    if (viewport()->rect().contains(p)) {
+        OnMouseMove(*chart_, p.x(), p.y());
+    } else {
+        OnNonClientMove(*chart_);
+    }
+    event->accept();
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+    if (chart_ == nullptr || event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    if (viewport()->rect().contains(p)) {
+        OnLeftButtonUp(*chart_, p.x(), p.y());
+    } else {
+        OnReleaseOutside(*chart_, p.x(), p.y(), viewport()->width(), viewport()->height());
+    }
+    event->accept();
+}
+
+bool ChartView::viewportEvent(QEvent* event) {
+    if (chart_ != nullptr && event->type() == QEvent::Leave) OnNonClientMove(*chart_);
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 }  // namespace korvane

@@ -6,7 +6,9 @@
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <functional>
+#include <memory>
 
 #include "platform/main_window.h"
 
@@ -15,6 +17,10 @@ class QMouseEvent;
 class QWheelEvent;
 
 namespace korvane {
+
+namespace platform {
+class DrawingContext;
+}
 
 struct AppState;
 
@@ -54,9 +60,25 @@ class ChartView : public QAbstractScrollArea {
     // Moves the picture by (dx, dy) pixels; the part that comes into view is repainted.
     void scrollClient(int dx, int dy);
 
+    // Marks a part of the client area (nullptr: all of it) to be drawn again by the chart at
+    // the next repaint. Only these parts are drawn again: a repaint of any other part (a child
+    // window moved away, the window uncovered) shows the picture as it stands, with the
+    // highlights drawn on it.
+    void invalidateChart(const QRect* rect);
+
+    // A context on the picture for feedback drawn outside a repaint (inside one, the
+    // repaint's own); gets inside gets share it. The window shows what was drawn when the
+    // last is released.
+    platform::DrawingContext* acquireContext();
+    void releaseContext(platform::DrawingContext* dc);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +92,11 @@ class ChartView : public QAbstractScrollArea {
 
     QColor background_ = Qt::white;
     QImage backing_;
+    QRegion needsRender_;                                 // parts the chart must draw again
+    platform::DrawingContext* renderContext_ = nullptr;   // the repaint's, while one runs
+    std::unique_ptr<platform::DrawingContext> feedback_;  // the context held outside a repaint
+    platform::DrawingContext* lent_ = nullptr;            // what acquireContext gave out
+    int lentCount_ = 0;
     RenderHandler render_;
     ResizeHandler resized_;
     std::function<void()> painted_;

@@ -32,6 +32,7 @@
 #include "resources/main_menu.h"
 #include "shell/startup.h"
 #include "shell/view.h"
+#include "shell/wndproc.h"
 #include "timescale/internat.h"
 #include "toolbox_window.h"
 
@@ -103,6 +104,10 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     chartView_->setResizeHandler([this](QSize client) { onClientResized(client); });
     chartView_->setPaintedHandler([this] { onClientPainted(); });
     chartView_->attachChart(*state_);
+    // The selection's highlights follow paints and scrolls; the keys' commands go to the
+    // dispatcher.
+    ConnectInput(*state_);
+    state_->input.Command = [this](AppState&, int id) { onCommand(id); };
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
             setup.settingsPath, [this] { onSettingsFileChanged(); });
@@ -250,11 +255,39 @@ std::string KorvaneMainWindow::title() const {
 void KorvaneMainWindow::invalidate(std::optional<platform::Rect> rect, bool /*erase*/) {
     // Every repaint fills the backing image with the background first, so erasing
     // is implied.
-    QWidget* client = chartView_->clientArea();
-    if (rect)
-        client->update(ToQRect(*rect));
-    else
-        client->update();
+    if (rect) {
+        const QRect r = ToQRect(*rect);
+        chartView_->invalidateChart(&r);
+    } else {
+        chartView_->invalidateChart(nullptr);
+    }
+}
+
+platform::DrawingContext* KorvaneMainWindow::getWindowDC() {
+    return chartView_->acquireContext();
+}
+
+void KorvaneMainWindow::releaseWindowDC(platform::DrawingContext* dc) {
+    chartView_->releaseContext(dc);
+}
+
+void KorvaneMainWindow::showDateWindow(platform::Point at, const std::string& first,
+                                       const std::string& second) {
+    if (movingWindow_ == nullptr) return;
+    movingWindow_->setLines(QString::fromStdString(first), QString::fromStdString(second));
+    movingWindow_->move(at.x, at.y);
+    if (!movingWindow_->isVisible()) {
+        movingWindow_->show();
+        movingWindow_->raise();
+    }
+}
+
+void KorvaneMainWindow::hideDateWindow() {
+    if (movingWindow_ != nullptr) movingWindow_->hide();
+}
+
+void KorvaneMainWindow::takeFocus() {
+    chartView_->clientArea()->setFocus();
 }
 
 platform::Size KorvaneMainWindow::clientSize() const {

@@ -91,6 +91,12 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     void setEnabled(bool enabled) override;
     void requestClose() override;
     platform::Size systemCharCell() const override;
+    platform::DrawingContext* getWindowDC() override;
+    void releaseWindowDC(platform::DrawingContext* dc) override;
+    void showDateWindow(platform::Point at, const std::string& first,
+                        const std::string& second) override;
+    void hideDateWindow() override;
+    void takeFocus() override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,7 @@
 #include "files/rdv30c.h"
 #include "files/readtmp.h"
 #include "files/wait_cursor.h"
+#include "platform/text.h"
 #include "resources/command_ids.h"
 #include "resources/message_table.h"
 #include "shell/init.h"
@@ -39,14 +40,8 @@ constexpr std::array<ChartVersion, 7> kChartVersions = {{
 constexpr TemplateVersion kOlderTemplate = {"KV30 ", 30, &RdTmp};
 constexpr TemplateVersion kCurrentTemplate = {"KV30B", kCurrentTemplateVersion, &RdTmpV30B};
 
-char UpperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool SameTag(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return UpperAscii(x) == UpperAscii(y);
-           });
+    return platform::EqualNoCase(a, b);
 }
 
 std::string_view TagOf(std::span<const std::uint8_t> bytes) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/drawing_context.h"
 #include "platform/geometry.h"
 
 namespace korvane::platform {
@@ -11,7 +12,7 @@ namespace korvane::platform {
 enum class ScrollBar { Horizontal, Vertical };
 
 class MainWindow {
-public:
+  public:
     virtual ~MainWindow() = default;
     virtual void setTitle(const std::string& title) = 0;
     virtual std::string title() const = 0;
@@ -30,6 +31,22 @@ public:
     virtual void requestClose() = 0;
     // The main window's system font: average character width and height plus leading.
     virtual Size systemCharCell() const = 0;
+
+    // A context on the window's picture, in client coordinates, for the feedback drawn
+    // outside a repaint (highlights, the guide line, rubber bands): what is drawn shows at
+    // once and stays until that part is repainted. During a repaint it is the repaint's own
+    // context. Each get is matched by a release; gets inside gets share one context.
+    // nullptr when none can be had.
+    virtual DrawingContext* getWindowDC() = 0;
+    virtual void releaseWindowDC(DrawingContext* dc) = 0;
+
+    // The small date window that follows a drag: shown at `at` (client coordinates) with two
+    // lines of text, moved and given new text while shown, or hidden.
+    virtual void showDateWindow(Point at, const std::string& first, const std::string& second) = 0;
+    virtual void hideDateWindow() = 0;
+
+    // Gives the chart the keyboard focus.
+    virtual void takeFocus() = 0;
 };
 
 }  // namespace korvane::platform

@@ -9,11 +9,12 @@
 #include "platform/services.h"
 #include "shell/chart_format.h"
 #include "shell/chart_stores.h"
+#include "shell/input_hooks.h"
 #include "shell/program_env.h"
 #include "shell/view_state.h"
 #include "timescale/date_types.h"
-#include "timescale/page_geometry.h"
 #include "timescale/intl_types.h"
+#include "timescale/page_geometry.h"
 
 namespace korvane {
 
@@ -36,6 +37,7 @@ struct AppState {
     FileState files;
     PassState pass;    // drawing pass and repaint requests
     PrintState print;  // the chosen printer; the print job while one runs
+    InputHooks input;  // the editing work that mouse gestures and keys start
 };
 
 }  // namespace korvane

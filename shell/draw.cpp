@@ -6,6 +6,7 @@
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
+#include "shell/window_pos.h"
 #include "timescale/getxy.h"
 #include "timescale/grafcalc.h"
 
@@ -26,23 +27,9 @@ Rect Stored(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_
     return Rect{ToInt16(left), ToInt16(top), ToInt16(right), ToInt16(bottom)};
 }
 
-std::int32_t ScrollX(const AppState& app) {
-    return app.view.xChar * app.view.nHscrollPos;
-}
-std::int32_t ScrollY(const AppState& app) {
-    return app.view.yChar * app.view.nVscrollPos;
-}
-
-// Window positions of logical page coordinates.
-std::int32_t WinX(const AppState& app, std::int32_t logical) {
-    return getx(app, logical) - ScrollX(app);
-}
-std::int32_t WinY(const AppState& app, std::int32_t logical) {
-    return gety(app, logical) - ScrollY(app);
-}
-
 void EmptySelectionLists(AppState& app) {
     app.view.NumSelectedLines = -1;
+    app.view.NumSelectedSymbols = -1;
 }
 
 void Invalidate(AppState& app, const Rect& r) {

@@ -4,7 +4,6 @@
 #include "drawing/makeobjs.h"
 #include "resources/message_table.h"
 #include "shell/app_state.h"
-#include "shell/init.h"
 #include "shell/lock.h"
 #include "shell/okmessag.h"
 
@@ -26,11 +25,24 @@ void ReleasePassObjects(AppState& app) {
 }  // namespace
 
 bool PaintAllowed(const AppState& app) {
-    return app.device.hdctyp <= kOutScreen && !app.view.bMoving && !app.view.bChildWindow;
+    return app.device.hdctyp <= kOutScreen && !app.view.bMoving && !app.view.bChildWindow &&
+           !app.view.gesture.bhDCExist;
+}
+
+void ClearModesAfterPaint(AppState& app) {
+    ModeFlags& m = app.view;
+    m.bDatePos = false;
+    m.bMoving = false;
+    m.bPmaker = false;
+    m.bUserAbort = false;
 }
 
 bool PaintMainWindow(AppState& app, platform::DrawingContext& dc, const platform::Rect& update) {
-    if (!PaintAllowed(app)) return false;
+    if (!PaintAllowed(app)) {
+        app.view.tools.bToolConnClicked = false;
+        return false;
+    }
+    app.view.gesture.band.old.left = kNoOutline;
 
     PassState& pass = app.pass;
     pass.UpdateRect = update;
@@ -49,6 +61,7 @@ bool PaintMainWindow(AppState& app, platform::DrawingContext& dc, const platform
     pass.bRefreshingLine = false;
     pass.windowHooks.RaiseToolbox(app);
     pass.bPainting = false;
+    app.view.sel.bSymHilited = false;
     ReleasePassObjects(app);
     app.view.RedrawType = 0;
 
@@ -61,7 +74,7 @@ bool PaintMainWindow(AppState& app, platform::DrawingContext& dc, const platform
     pass.windowHooks.ReopenDescription(app);
     pass.windowHooks.RestoreHighlight(app);
     pass.windowHooks.GrayMenuItems(app);
-    initBoolvars(app);
+    ClearModesAfterPaint(app);
     SetCursor(app, app.view.CurCursor);
     return true;
 }

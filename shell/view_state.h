@@ -9,6 +9,7 @@
 
 #include "platform/geometry.h"
 #include "platform/system_services.h"
+#include "timescale/date_types.h"
 
 namespace korvane {
 
@@ -48,23 +49,79 @@ struct ModeFlags {
     friend bool operator==(const ModeFlags&, const ModeFlags&) = default;
 };
 
+// The toolbox's tools, as the toolbox sets them.
+struct ToolState {
+    std::int16_t Selected_Tool_Mode = 0;  // 0 add and connect, 1 select and move, 2 type text
+    std::int16_t SelectedSymbol = 0;      // symbol tool 0-15
+    std::int16_t SelectedConn = -1;       // connector tool 0-9, -1 none
+    std::int16_t SelectedVConn = 0;       // task-link tool 0-3
+    bool bToolSymClicked = false;         // the last toolbox click was on a symbol tool
+    bool bToolConnClicked = false;        // ... on a connector tool
+    bool bVertConnecting = false;         // a task link is being drawn
+    friend bool operator==(const ToolState&, const ToolState&) = default;
+};
+
 inline constexpr int kMaxSelectedLines = 40;
 inline constexpr int kMaxSelectedSymbols = 50;
 
 // The multiple selections beyond Select_Flag, Select_LineNo and Select_KvnNo: lines and
-// symbols (SelectedSymbolsLine[i], SelectedSymbols[i]), in the order of selection.
+// symbols (SelectedSymbolsLine[i], SelectedSymbols[i]), in the order of selection; and how
+// the selection is shown.
 struct SelectionState {
     std::array<std::int16_t, kMaxSelectedLines> SelectedLines{};
     std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbolsLine{};
     std::array<std::int16_t, kMaxSelectedSymbols> SelectedSymbols{};
+    bool bDescHilited = false;  // a description is shown highlighted
+    bool bSymHilited = false;   // a symbol's highlight box is drawn
+    platform::Rect Sym_Sel;     // device rectangle of the symbol box last drawn
     friend bool operator==(const SelectionState&, const SelectionState&) = default;
+};
+
+// The rubber band of a free-form text box: as last drawn (left = kNoOutline: none), as to be
+// drawn, and as at the press. Window positions.
+inline constexpr int kNoOutline = -9999;
+struct RubberBand {
+    platform::Rect old{kNoOutline, 0, 0, 0};
+    platform::Rect now;
+    platform::Rect first;
+    friend bool operator==(const RubberBand&, const RubberBand&) = default;
+};
+
+// The state of a mouse gesture on the chart. Positions are window coordinates.
+struct GestureState {
+    std::int16_t mousex = 0;  // last position handled
+    std::int16_t mousey = 0;
+    std::int16_t startx = 0;  // the last left-button press
+    std::int16_t starty = 0;
+    std::int16_t difx = 0;  // position minus the press (a text box: the press inside it)
+    std::int16_t dify = 0;
+    std::int16_t New_Mousex = 0;   // x clamped into the schedule's width
+    std::int16_t GlobMousex = 0;   // the same, for the date under the pointer
+    std::int16_t Old_Mousex = -1;  // the guide line drawn; -1 none
+    std::int16_t Old_Mousey = -1;
+    std::int16_t MouseMoveCount = 0;  // moves since the press, while the button is down
+    bool bNonClientMove = false;      // last seen outside the client area
+    bool bPoint = false;              // text boxes take clicks first (select mode)
+    bool bAddText = false;            // a click opens a text for typing (text mode)
+    std::int16_t DragMode = 0;        // text box: 0 move, 1-4 resize by a corner
+    RubberBand band;
+    bool bhDCExist = false;      // a text box's rubber band is held
+    std::int16_t tmpdif = 100;   // the schedule's width while a symbol is moved
+    std::int16_t ToolMode = 0;   // the toolbox's pending tool action
+    std::int16_t curcolumn = 1;  // the column a text-mode click opens
+    bool bFirstInserted = false;
+    bool bShiftDown = false;  // Shift was held at the last mouse press or key
+    WorkDate rDate;           // the date and hour under the guide line: what a drop uses
+    friend bool operator==(const GestureState&, const GestureState&) = default;
 };
 
 inline constexpr int kToolboxWidth = 80;
 inline constexpr int kToolboxHeight = 264;
 
 struct ViewState : InteractionDefaults, ModeFlags {
+    ToolState tools;
     SelectionState sel;
+    GestureState gesture;
 
     std::int16_t Mag_Factor = 100;  // 0 fit in window, else percent
     std::int16_t nHscrollPos = 0;

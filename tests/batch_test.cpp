@@ -1,5 +1,6 @@
 // The command line's batch work in the core: its arguments, the chart as JSON, the
 // conversion to a current chart file, and a chart page drawn as a printed page.
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -117,6 +118,22 @@ TEST(ChartJson, TextsAreEscapedAndAlwaysUtf8) {
     EXPECT_EQ(JsonString("caf\xc3\xa9"), "\"caf\xc3\xa9\"");
     EXPECT_EQ(JsonString("caf\xe9 \x80"), "\"caf\xc3\xa9 \xe2\x82\xac\"");
 }
+
+// A state of its own prepared for batch work, as another run of the program has it; its
+// settings file holds `settings` (section, key, value).
+struct BatchRun {
+    explicit BatchRun(const std::string& home,
+                      const std::vector<std::array<std::string, 3>>& settings = {})
+        : app(platform.services) {
+        platform.services.messageBoxes = &messages;
+        for (const auto& [section, key, value] : settings)
+            platform.settings.writeString(section, key, value);
+        PrepareBatchState(app, StartupDefaults{home, std::string()});
+    }
+    platform::testing::TestPlatform platform;
+    BatchMessages messages;
+    AppState app;
+};
 
 class BatchTest : public FileCommandsTest {
   protected:
@@ -374,11 +391,8 @@ TEST_F(BatchTest, CsvExportThenImportGivesTheSameLinesInANewChart) {
     std::string problem;
     ASSERT_TRUE(RunCsvBatch(app, out, problem)) << problem;
 
-    platform::testing::TestPlatform otherPlatform;
-    BatchMessages otherMessages;
-    otherPlatform.services.messageBoxes = &otherMessages;
-    AppState fresh(otherPlatform.services);
-    PrepareBatchState(fresh, StartupDefaults{dir.path(), std::string()});
+    BatchRun other(dir.path());
+    AppState& fresh = other.app;
     CsvBatchCommand in = out;
     in.import = true;
     in.chart = dir.File("back.kv3");
@@ -412,13 +426,10 @@ TEST_F(BatchTest, CsvExportThenImportGivesTheSameLinesInANewChart) {
 
 TEST_F(BatchTest, BatchRunsTakeTheDateOrderAndSeparatorOfTheSettingsFile) {
     WriteSmallPlan(dir.File("plan.kv3"));
-    platform::testing::TestPlatform batchPlatform;
-    BatchMessages batchMessages;
-    batchPlatform.services.messageBoxes = &batchMessages;
-    batchPlatform.settings.writeString("intl", "idate", "1");
-    batchPlatform.settings.writeString("intl", "sdate", ".");
-    AppState batch(batchPlatform.services);
-    PrepareBatchState(batch, StartupDefaults{dir.path(), std::string()});
+    const std::vector<std::array<std::string, 3>> dayFirst = {{"intl", "idate", "1"},
+                                                              {"intl", "sdate", "."}};
+    BatchRun run(dir.path(), dayFirst);
+    AppState& batch = run.app;
     EXPECT_EQ(batch.intl.DateFmt, 1);
     EXPECT_EQ(batch.intl.DateSep, ".");
 
@@ -431,13 +442,12 @@ TEST_F(BatchTest, BatchRunsTakeTheDateOrderAndSeparatorOfTheSettingsFile) {
     EXPECT_NE(ReadText(dir.File("plan.csv")).find("1.1.2027"), std::string::npos)
         << ReadText(dir.File("plan.csv"));
 
-    AppState again(batchPlatform.services);
-    PrepareBatchState(again, StartupDefaults{dir.path(), std::string()});
+    BatchRun again(dir.path(), dayFirst);
     CsvBatchCommand in = out;
     in.import = true;
     in.chart = dir.File("back.kv3");
-    EXPECT_TRUE(RunCsvBatch(again, in, problem)) << problem;
-    EXPECT_TRUE(batchMessages.texts.empty()) << batchMessages.texts.front();
+    EXPECT_TRUE(RunCsvBatch(again.app, in, problem)) << problem;
+    EXPECT_TRUE(again.messages.texts.empty()) << again.messages.texts.front();
 }
 
 TEST_F(BatchTest, AVersion2ChartNamesNoTemplateAndConvertsWithItsOwnFormatBesideIt) {
@@ -463,11 +473,8 @@ TEST_F(BatchTest, AVersion2ChartNamesNoTemplateAndConvertsWithItsOwnFormatBeside
               dir.File("new.KTP") + ": the chart's own format, written as the template it names\n");
     EXPECT_EQ(ReadChartFileHead(ReadText(dir.File("new.kv3"))).templateName, "new.KTP");
     // The converted chart, read with the template it names, has the old chart's format.
-    platform::testing::TestPlatform otherPlatform;
-    BatchMessages otherMessages;
-    otherPlatform.services.messageBoxes = &otherMessages;
-    AppState converted(otherPlatform.services);
-    PrepareBatchState(converted, StartupDefaults{dir.path(), std::string()});
+    BatchRun run(dir.path());
+    AppState& converted = run.app;
     ASSERT_TRUE(LoadBatchChart(converted, dir.File("new.kv3"), {}, problem)) << problem;
     EXPECT_EQ(converted.format.Lines_Per_Page, 10);
     EXPECT_EQ(PaperWidthInches(converted), 14.0);

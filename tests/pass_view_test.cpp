@@ -220,6 +220,8 @@ TEST_F(ViewTest, ScrolledPaintDrawsTheScrolledPage) {
 
 TEST_F(ViewTest, PaintDrawsReleasesTheObjectsAndClearsTheModes) {
     app.view.bPasteLine = true;
+    app.view.bAddSym = app.view.bConnect = app.view.bDescSel = true;
+    app.view.bDatePos = app.view.bPmaker = app.view.bUserAbort = true;
     app.view.CurCursor = platform::CursorShape::Cross;
     int raised = 0;
     int grayed = 0;
@@ -229,7 +231,10 @@ TEST_F(ViewTest, PaintDrawsReleasesTheObjectsAndClearsTheModes) {
     EXPECT_FALSE(dc.all().empty());
     EXPECT_EQ(app.device.hDCTmp, nullptr);
     EXPECT_FALSE(app.objects.hThickFramePen.has_value());  // the pass's objects are released
-    EXPECT_FALSE(app.view.bPasteLine);
+    // The modes a paint ends go; a gesture the user armed stays for the next press.
+    EXPECT_FALSE(app.view.bDatePos || app.view.bPmaker || app.view.bUserAbort);
+    EXPECT_TRUE(app.view.bPasteLine && app.view.bAddSym && app.view.bConnect);
+    EXPECT_TRUE(app.view.bDescSel);
     EXPECT_EQ(tp.cursors.shape, platform::CursorShape::Cross);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(grayed, 1);

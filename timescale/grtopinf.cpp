@@ -120,6 +120,42 @@ platform::Point ScrollOrigin(const AppState& app) {
                            app.view.yChar * app.view.nVscrollPos};
 }
 
+// The page-number label of CUR_PAGE, left-aligned at CHART_LEFT with its bottom 50 units
+// above MAJ_TOP, in the font and colours selected.
+void DrawPageNoText(AppState& app, platform::DrawingContext& dc) {
+    const PageGeometry& g = app.geometry;
+    const std::string text = PageNumberText(app, app.view.CUR_PAGE, LabelPageCount(app));
+    const platform::Size size = MeasureText(app, dc, text);
+    const int top = gety(app, g.MAJ_TOP) - gety(app, 50) - size.cy;
+    GraphString(dc, text, getx(app, g.CHART_LEFT), top, size.cx, 0);
+}
+
+// The current-date label, right-aligned 200 units left of CHART_RT on the same row; returns
+// its size.
+platform::Size DrawCurDateText(AppState& app, platform::DrawingContext& dc) {
+    const PageGeometry& g = app.geometry;
+    const std::string text = CurDateText(app);
+    const platform::Size size = MeasureText(app, dc, text);
+    const int x = getx(app, g.CHART_RT - 200);
+    GraphString(dc, text, x, gety(app, g.MAJ_TOP) - gety(app, 50) - size.cy, size.cx, 2);
+    return size;
+}
+
+// A label drawn again on the window: mode 1 white on black, else its colour on the chart
+// background, in its font made for the moment.
+void HiliteLabel(AppState& app, platform::DrawingContext& dc, int mode, const std::string& face,
+                 int style, int size, int underline, int colour) {
+    dc.setWindowOrigin(ScrollOrigin(app));
+    SelectObj(dc, DoFont(app, face, style, size, underline));
+    if (mode == kDrawHighlighted) {
+        dc.setBkColor(platform::kBlack);
+        dc.setTextColor(platform::kWhite);
+        dc.setBkMode(platform::BkMode::Opaque);
+    } else {
+        SetTxtCol2(app, dc, colour);
+    }
+}
+
 }  // namespace
 
 int LabelPageCount(const AppState& app) {
@@ -159,21 +195,16 @@ void PutPageNo(AppState& app, platform::DrawingContext& dc) {
     std::int16_t& page = app.view.CUR_PAGE;
     if (page > pages) page = static_cast<std::int16_t>(pages);
     if (page < 1) page = 1;
-    const std::string text = PageNumberText(app, page, pages);
-    const platform::Size size = MeasureText(app, dc, text);
-    const int top = gety(app, g.MAJ_TOP) - gety(app, 50) - size.cy;
-    GraphString(dc, text, getx(app, g.CHART_LEFT), top, size.cx, 0);
+    DrawPageNoText(app, dc);
 }
 
 void PutCurDate(AppState& app, platform::DrawingContext& dc) {
     PageGeometry& g = app.geometry;
-    const std::string text = CurDateText(app);
     SelectTextFont(app, dc, app.objects.hCurdFont);
     KvnSetTxtColor(app, dc, app.format.CurdText_Color);
-    const platform::Size size = MeasureText(app, dc, text);
+    const platform::Size size = DrawCurDateText(app, dc);
     const int x = getx(app, g.CHART_RT - 200);
     const int majTop = gety(app, g.MAJ_TOP);
-    GraphString(dc, text, x, majTop - gety(app, 50) - size.cy, size.cx, 2);
 
     const platform::Point scroll = ScrollOrigin(app);
     g.Curd_left = ToInt16(std::int64_t{x} - scroll.x - size.cx);
@@ -238,16 +269,7 @@ void HiliteTitl(AppState& app, platform::DrawingContext* dc, int line, int mode)
     if (dc == nullptr || line < 1 || line > 3) return;
     const TitleLine title = TitleOf(app, line);
     if (title.text.empty()) return;
-    dc->setWindowOrigin(ScrollOrigin(app));
-    const FontHandle font = DoFont(app, title.face, title.style, title.size, title.underline);
-    SelectObj(*dc, font);
-    if (mode == kDrawHighlighted) {
-        dc->setBkColor(platform::kBlack);
-        dc->setTextColor(platform::kWhite);
-        dc->setBkMode(platform::BkMode::Opaque);
-    } else {
-        SetTxtCol2(app, *dc, title.colour);
-    }
+    HiliteLabel(app, *dc, mode, title.face, title.style, title.size, title.underline, title.colour);
     // Over the line as PutTitle drew it, so that the highlight covers it exactly.
     const platform::Size size = dc->textExtent(title.text);
     const int alignment = TitleAlignment(app);
@@ -263,6 +285,22 @@ void HiliteColHead(AppState& app, platform::DrawingContext* dc, int heading, int
     col.font = DoFont(app, col.face, col.style, col.size, col.underline);
     PutColHead(app, *dc, mode, heading);
     col.font = saved;
+}
+
+void HilitePnum(AppState& app, platform::DrawingContext* dc, int mode) {
+    if (dc == nullptr || !app.format.bPageNo) return;
+    const ChartFormat& f = app.format;
+    HiliteLabel(app, *dc, mode, f.Pnum_Font, f.Pnum_BoldItal, f.Pnum_Size, f.Pnum_Under,
+                f.PnumText_Color);
+    DrawPageNoText(app, *dc);
+}
+
+void HiliteCurd(AppState& app, platform::DrawingContext* dc, int mode) {
+    if (dc == nullptr || !app.format.bCurDate) return;
+    const ChartFormat& f = app.format;
+    HiliteLabel(app, *dc, mode, f.Curd_Font, f.Curd_BoldItal, f.Curd_Size, f.Curd_Under,
+                f.CurdText_Color);
+    DrawCurDateText(app, *dc);
 }
 
 }  // namespace korvane

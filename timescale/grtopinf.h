@@ -65,6 +65,13 @@ inline void HiliteTitl3(AppState& app, platform::DrawingContext* dc, int mode) {
     HiliteTitl(app, dc, 3, mode);
 }
 
+// The page-number label (while bPageNo is set) and the current-date label (while bCurDate is
+// set) drawn again on the main window's screen context, scrolled, where the pass drew them:
+// mode 1 white on black, mode 0 in their colours on the chart background, in their fonts made
+// for the moment. Nothing without a context.
+void HilitePnum(AppState& app, platform::DrawingContext* dc, int mode);
+void HiliteCurd(AppState& app, platform::DrawingContext* dc, int mode);
+
 // A column heading (1-3) drawn on the main window's screen context, scrolled, in the given
 // PutColHead mode, with its font made for the moment. Nothing without a context.
 void HiliteColHead(AppState& app, platform::DrawingContext* dc, int heading, int mode);

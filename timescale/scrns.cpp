@@ -7,8 +7,10 @@
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
+#include "shell/window_dc.h"
 #include "timescale/convert.h"
 #include "timescale/date.h"
+#include "timescale/grtopinf.h"
 #include "timescale/internat.h"
 #include "timescale/sample_lists.h"
 
@@ -137,6 +139,10 @@ void SCRCURD::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDraw
 int SelCurd(AppState& app, bool doubleClick) {
     app.pass.windowHooks.DeHiliteStuff(app);
     app.view.Select_Flag = kSelectCurDate;
+    if (!doubleClick) {
+        WindowDC dc(app);
+        HiliteCurd(app, dc.get(), kDrawHighlighted);
+    }
     app.pass.windowHooks.GrayMenuItems(app);
     return doubleClick ? PutCurdBox(app) : 0;
 }

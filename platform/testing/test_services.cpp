@@ -22,6 +22,23 @@ void TestMainWindow::setScrollPos(ScrollBar bar, int pos) {
     (bar == ScrollBar::Horizontal ? hPos : vPos) = pos;
 }
 
+DrawingContext* TestMainWindow::getWindowDC() {
+    if (refuseWindowDC) return nullptr;
+    ++windowDcHeld;
+    return &windowDc;
+}
+
+void TestMainWindow::releaseWindowDC(DrawingContext* dc) {
+    if (dc == &windowDc && windowDcHeld > 0) --windowDcHeld;
+}
+
+void TestMainWindow::showDateWindow(Point at, const std::string& first, const std::string& second) {
+    dateWindowShown = true;
+    dateWindowAt = at;
+    dateWindowFirst = first;
+    dateWindowSecond = second;
+}
+
 bool TestClipboard::setPicture(const ClipboardPicture& p) {
     if (refuse) return false;
     picture = p;

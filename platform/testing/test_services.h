@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/testing/recording_context.h"
 
 namespace korvane::platform::testing {
 
 // Answers message boxes from a queue (IDOK when the queue is empty) and logs each box.
 class TestMessageBoxes : public MessageBoxes {
-public:
+  public:
     int show(const MessageBoxRequest& request) override;
     void queueAnswer(int answer) { answers.push_back(answer); }
 
@@ -21,7 +22,7 @@ public:
 };
 
 class TestMainWindow : public MainWindow {
-public:
+  public:
     void setTitle(const std::string& t) override { titleText = t; }
     std::string title() const override { return titleText; }
     void invalidate(std::optional<Rect> rect, bool erase) override {
@@ -36,6 +37,11 @@ public:
     void setEnabled(bool e) override { enabled = e; }
     void requestClose() override { ++closeRequests; }
     Size systemCharCell() const override { return charCell; }
+    DrawingContext* getWindowDC() override;
+    void releaseWindowDC(DrawingContext* dc) override;
+    void showDateWindow(Point at, const std::string& first, const std::string& second) override;
+    void hideDateWindow() override { dateWindowShown = false; }
+    void takeFocus() override { ++focusTaken; }
 
     struct Invalidation {
         std::optional<Rect> rect;
@@ -51,17 +57,29 @@ public:
     int icon = 0;
     bool enabled = true;
     int closeRequests = 0;
+
+    // What was drawn on the window outside repaints; windowDcHeld counts open gets, and
+    // refuseWindowDC makes every get fail.
+    RecordingContext windowDc;
+    int windowDcHeld = 0;
+    bool refuseWindowDC = false;
+    // The date window.
+    bool dateWindowShown = false;
+    Point dateWindowAt;
+    std::string dateWindowFirst;
+    std::string dateWindowSecond;
+    int focusTaken = 0;
 };
 
 class TestCursors : public Cursors {
-public:
+  public:
     void setCursor(CursorShape s) override { shape = s; }
     CursorShape cursor() const override { return shape; }
     CursorShape shape = CursorShape::Arrow;
 };
 
 class TestClipboard : public Clipboard {
-public:
+  public:
     bool setPicture(const ClipboardPicture& p) override;
     bool setBitmapPng(const std::vector<std::uint8_t>& png) override;
     bool getPicture(ClipboardPicture& p) const override;
@@ -71,7 +89,7 @@ public:
 };
 
 class TestHelpViewer : public HelpViewer {
-public:
+  public:
     bool showIndex(const std::string& file) override {
         opened.push_back(file);
         return available;
@@ -81,7 +99,7 @@ public:
 };
 
 class TestLauncher : public ProgramLauncher {
-public:
+  public:
     int exec(const std::string& program, const std::vector<std::string>& args) override {
         started.push_back({program, args});
         return result;
@@ -95,24 +113,23 @@ public:
 };
 
 class TestClock : public Clock {
-public:
+  public:
     CivilDate today() const override { return date; }
     CivilDate date{2026, 12, 22};
 };
 
 class TestLocale : public UserLocale {
-public:
+  public:
     LocaleDefaults defaults() const override { return values; }
     LocaleDefaults values;
 };
 
 // A settings file held in memory: sections and keys without regard to case.
 class MemorySettings : public SettingsFile {
-public:
+  public:
     std::string getString(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const override;
-    int getInt(const std::string& section, const std::string& key,
-               int defaultValue) const override;
+    int getInt(const std::string& section, const std::string& key, int defaultValue) const override;
     bool has(const std::string& section, const std::string& key) const override;
     bool writeString(const std::string& section, const std::string& key,
                      const std::string& value) override;

@@ -354,6 +354,16 @@ TEST_F(BatchCommandTest, AnUnknownOptionIsReportedBeforeTheToolkitSaysAnything) 
     EXPECT_EQ(UnknownOptionBeforeToolkit({"-style", "fusion", "-x"}), "-x");
 }
 
+TEST_F(BatchCommandTest, ARenderWritesDatesInTheOrderAndWithTheSeparatorOfTheSettingsFile) {
+    std::ofstream(File("win.ini"), std::ios::app) << "[intl]\nidate=1\nsdate=.\n";
+    const ProgramRun run = Program({"--render", File("plan.svg"), Examples("project-plan.kv3")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The current-date label: 15 March 2027, day first.
+    const std::string svg = ReadAll(File("plan.svg"));
+    EXPECT_NE(svg.find("15.3.2027"), std::string::npos);
+    EXPECT_EQ(svg.find("3/15/2027"), std::string::npos);
+}
+
 // A small file system of its own (a tmpfs, which needs root), filled to the last byte once
 // the older outputs are in it.
 class FullFileSystem {
