@@ -16,7 +16,7 @@
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
-#include "shell/select.h"
+#include "shell/select_kinds.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
 #include "timescale/griddlg.h"

@@ -14,7 +14,7 @@
 #include "shell/draw.h"
 #include "shell/lock.h"
 #include "shell/okmessag.h"
-#include "shell/select.h"
+#include "shell/select_kinds.h"
 
 namespace korvane {
 
