@@ -18,6 +18,7 @@
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
+#include "shell/select_kinds.h"
 #include "shell/toolproc.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
@@ -38,7 +39,6 @@
 namespace korvane {
 
 namespace {
-constexpr std::int16_t kSelectedLegend = 3;
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -230,7 +230,7 @@ void KorvaneMainWindow::onCommand(int id) {
             break;
         case kCmdCut:
         case kCmdDelete:
-            if (app.view.Select_Flag == kSelectedLegend) CutLegendSelection(app);
+            if (app.view.Select_Flag == select_kind::kLegend) CutLegendSelection(app);
             break;
         case kCmdExit:
             requestClose();
