@@ -7,7 +7,7 @@
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
-#include "shell/window_dc.h"
+#include "shell/hilite.h"
 #include "timescale/convert.h"
 #include "timescale/date.h"
 #include "timescale/grtopinf.h"
@@ -139,10 +139,7 @@ void SCRCURD::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDraw
 int SelCurd(AppState& app, bool doubleClick) {
     app.pass.windowHooks.DeHiliteStuff(app);
     app.view.Select_Flag = kSelectCurDate;
-    if (!doubleClick) {
-        WindowDC dc(app);
-        HiliteCurd(app, dc.get(), kDrawHighlighted);
-    }
+    if (!doubleClick) HiliteCurd(app, kHiliteOn);
     app.pass.windowHooks.GrayMenuItems(app);
     return doubleClick ? PutCurdBox(app) : 0;
 }
