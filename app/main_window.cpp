@@ -108,6 +108,11 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // dispatcher.
     ConnectInput(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
+    state_->input.ToolboxCommand = [this, next = state_->input.ToolboxCommand](AppState& a,
+                                                                               int id) {
+        next(a, id);
+        if (toolbox_ != nullptr) toolbox_->update();
+    };
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
             setup.settingsPath, [this] { onSettingsFileChanged(); });

@@ -8,6 +8,7 @@
 #include "shell/app_state.h"
 #include "shell/draw.h"
 #include "shell/hilite.h"
+#include "shell/select_kinds.h"
 #include "timescale/convert.h"
 #include "timescale/date.h"
 #include "timescale/grtopinf.h"
@@ -138,7 +139,7 @@ void SCRCURD::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDraw
 
 int SelCurd(AppState& app, bool doubleClick) {
     app.pass.windowHooks.DeHiliteStuff(app);
-    app.view.Select_Flag = kSelectCurDate;
+    app.view.Select_Flag = select_kind::kCurrentDate;
     if (!doubleClick) HiliteCurd(app, kHiliteOn);
     app.pass.windowHooks.GrayMenuItems(app);
     return doubleClick ? PutCurdBox(app) : 0;
