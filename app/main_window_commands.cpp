@@ -18,6 +18,7 @@
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
+#include "shell/select_kinds.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
 #include "timescale/griddlg.h"
@@ -37,7 +38,6 @@
 namespace korvane {
 
 namespace {
-constexpr std::int16_t kSelectedLegend = 3;
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -223,7 +223,7 @@ void KorvaneMainWindow::onCommand(int id) {
             break;
         case kCmdCut:
         case kCmdDelete:
-            if (app.view.Select_Flag == kSelectedLegend) CutLegendSelection(app);
+            if (app.view.Select_Flag == select_kind::kLegend) CutLegendSelection(app);
             break;
         case kCmdExit:
             requestClose();
