@@ -15,6 +15,7 @@
 #include "resources/command_ids.h"
 #include "shell/about.h"
 #include "shell/draw.h"
+#include "shell/edit_commands.h"
 #include "shell/memory.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
@@ -35,7 +36,6 @@
 namespace korvane {
 
 namespace {
-constexpr std::int16_t kSelectedLegend = 3;
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -211,8 +211,14 @@ void KorvaneMainWindow::onCommand(int id) {
             PutLegOpts(app);
             break;
         case kCmdCut:
+        case kCmdCopy:
         case kCmdDelete:
-            if (app.view.Select_Flag == kSelectedLegend) CutLegendSelection(app);
+        case kCmdPasteLine:
+        case kCmdClearHorzConns:
+        case kCmdClearVertConns:
+        case kCmdClearSymbols:
+        case kCmdSymDepMode:
+            EditCommand(app, id);
             break;
         case kCmdExit:
             requestClose();

@@ -9,6 +9,7 @@
 
 #include "platform/geometry.h"
 #include "platform/system_services.h"
+#include "shell/edit_state.h"
 #include "timescale/date_types.h"
 
 namespace korvane {
@@ -122,6 +123,7 @@ struct ViewState : InteractionDefaults, ModeFlags {
     ToolState tools;
     SelectionState sel;
     GestureState gesture;
+    EditState edit;
 
     std::int16_t Mag_Factor = 100;  // 0 fit in window, else percent
     std::int16_t nHscrollPos = 0;
