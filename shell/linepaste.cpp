@@ -1,5 +1,6 @@
 #include "shell/linepaste.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -136,14 +137,18 @@ int PasteCutLine(AppState& app, int /*x*/, int y) {
     if (!EditLocked(app)) return 0;
     const int count = st.Num_CutLines + 1;
     if (count < 1 || st.CutTaskData.size() < static_cast<std::size_t>(count)) return 0;
-    if (st.Num_Lines + count > kMaxLines - 1) {
+    const int at = PasteIndex(app, y);
+    if (at < 0) return 0;
+    // The empty lines that pad the last page make no room: the limit counts the lines up to
+    // the last one in use (or up to the insertion point).
+    int used = std::min<int>(st.Num_Lines, st.Memory_Lines);
+    while (used >= at && used >= 0 && IsEmptyLine(Line(st, used))) --used;
+    if (used + count > kMaxLines - 1) {
         ShowMessage(app, kMsgMaxLines, kStopMessage);
         return 0;
     }
-    const int at = PasteIndex(app, y);
-    if (at < 0) return 0;
     st.bNeedSave = true;
-    while (st.Memory_Lines < st.Num_Lines + count) {
+    while (st.Memory_Lines < used + count) {
         if (GetMoreMemory(app) != 1) {
             ShowMessage(app, kMsgNoMemoryToPasteLines, kPlainMessage);
             LockTaskData(app);
@@ -151,6 +156,7 @@ int PasteCutLine(AppState& app, int /*x*/, int y) {
         }
     }
     LockTaskData(app);
+    st.Num_Lines = static_cast<std::int16_t>(used);
     OpenLineGap(app, at, count);
     LockCutTaskData(app);
     for (int k = 0; k < count; ++k) PasteOneLine(app, k, at + k);
