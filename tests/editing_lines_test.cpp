@@ -141,13 +141,15 @@ TEST_F(EditLinesTest, CuttingWithoutMemoryForTheBufferChangesNothing) {
 TEST_F(EditLinesTest, PasteStopsAtTheLineLimit) {
     SelectLines({1, 2});
     CutSelected(true);
-    Lines(kMaxLines - 1);  // lines 0-2998
+    Lines(kMaxLines - 1);  // lines 0-2998, all in use
+    Locked([&] {
+        for (int line = 10; line < kMaxLines - 1; ++line) PutColumnInfo(app, 2, line, "x");
+    });
     app.view.Select_Flag = select_kind::kNothing;
     ASSERT_EQ(app.input.PasteCutLine(app, 0, 0), 0);  // two would pass 3000
     EXPECT_EQ(app.stores.Num_Lines, kMaxLines - 2);
     SelectLines({1});
-    CutSelected(true);  // a copy, too, trims the chart to its pages
-    Lines(kMaxLines - 1);
+    CutSelected(true);
     PasteBefore(kMaxLines - 2);  // the 3000th line
     EXPECT_EQ(app.stores.Num_Lines, kMaxLines - 1);
     EXPECT_EQ(Desc(kMaxLines - 2), "L1");
