@@ -19,6 +19,7 @@
 #include "shell/draw.h"
 #include "shell/edit_commands.h"
 #include "shell/memory.h"
+#include "shell/toolproc.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
 #include "timescale/griddlg.h"
@@ -205,6 +206,12 @@ void KorvaneMainWindow::onCommand(int id) {
         case kCmdRasterScreenFonts:
             app.pass.windowHooks.PickUpText(app);
             ToggleRasterFonts(app);
+            break;
+        case kCmdConnectFromSymbol:
+            ConnectFromSymbol(app);
+            break;
+        case kCmdToolbox:
+            ToggleToolbox(app);
             break;
         case kCmdSymbolStyle:
             RunSymSelCommand(app);
