@@ -13,6 +13,7 @@
 #include "shell/app_state.h"
 #include "shell/draw.h"
 #include "shell/okmessag.h"
+#include "shell/select_kinds.h"
 
 namespace korvane {
 
@@ -21,9 +22,6 @@ namespace {
 constexpr int kFarAway = 9999;
 constexpr int kDefaultPerRow = 5;
 constexpr std::string_view kHeightSample = "ZZZZZZZZZZ";
-
-constexpr std::int16_t kSelectLegend = 3;
-constexpr std::int16_t kSelectNothing = -1;
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -84,7 +82,7 @@ int FindLegEnt(const AppState& app, int x, int y) {
 void SelLeg(AppState& app, platform::DrawingContext& window, int x, int y, int message) {
     if (LegendEntryCount(app) == 0) return;
     ViewState& v = app.view;
-    v.Select_Flag = kSelectLegend;
+    v.Select_Flag = select_kind::kLegend;
     v.Select_LegNo = static_cast<std::int16_t>(FindLegEnt(app, x, y));
     if (v.Select_LegNo < 0) return;
     if (message == kLegendButtonDown) {
@@ -141,14 +139,14 @@ void CutLegendSelection(AppState& app) {
     app.view.Select_LegNo = -1;
     app.stores.bNeedSave = true;
     RefreshLegend(app);
-    app.view.Select_Flag = kSelectNothing;
+    app.view.Select_Flag = select_kind::kNothing;
     app.pass.windowHooks.GrayMenuItems(app);
 }
 
 int AddLegSym(AppState& app) {
     ViewState& v = app.view;
     app.stores.bNeedSave = true;
-    v.Select_Flag = kSelectLegend;
+    v.Select_Flag = select_kind::kLegend;
     int result = 0;
     if (v.LegEnts + 1 > kLegendEntries - 1) {
         v.LegEnts = kLegendEntries - 1;

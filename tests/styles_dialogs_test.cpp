@@ -19,7 +19,7 @@
 #include "resources/main_menu.h"
 #include "resources/style_dialogs.h"
 #include "scratch_dir.h"
-#include "shell/select.h"
+#include "shell/select_kinds.h"
 #include "timescale/fdlg.h"
 #include "timescale/sizeset.h"
 

@@ -11,7 +11,7 @@
 #include "shell/chart_access.h"
 #include "shell/draw.h"
 #include "shell/lock.h"
-#include "shell/select.h"
+#include "shell/select_kinds.h"
 #include "timescale/sample_lists.h"
 #include "timescale/titl.h"
 
