@@ -320,6 +320,10 @@ void KorvaneMainWindow::showToolbox(bool shown) {
     if (toolbox_ != nullptr && toolboxPlaced_) toolbox_->setVisible(shown);
 }
 
+void KorvaneMainWindow::invalidateToolbox(std::optional<platform::Rect> rect) {
+    if (toolbox_ != nullptr) toolbox_->invalidateTools(rect);
+}
+
 void KorvaneMainWindow::setIcon(int iconIndex) {
     if (iconIndex < 0 || iconIndex > 8) return;
     const QIcon icon(IconPath(iconIndex));

@@ -1,9 +1,11 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
 // printing commands, the clipboard, the page dialogs, the title block's dialogs, the grid
-// lines, the text styles, the legend and the dialogs of the chart's dates. Every other number
-// is ignored.
+// lines, the text styles, the legend, the toolbox's style dialogs and the dialogs of the chart's
+// dates. Every other number is ignored.
+#include "drawing/connsel.h"
 #include "drawing/legend.h"
+#include "drawing/symsel.h"
 #include "files/export.h"
 #include "files/files.h"
 #include "files/import.h"
@@ -203,6 +205,15 @@ void KorvaneMainWindow::onCommand(int id) {
         case kCmdRasterScreenFonts:
             app.pass.windowHooks.PickUpText(app);
             ToggleRasterFonts(app);
+            break;
+        case kCmdSymbolStyle:
+            RunSymSelCommand(app);
+            break;
+        case kCmdConnectorStyle:
+            RunConnSelCommand(app);
+            break;
+        case kCmdTaskLinkStyle:
+            RunVertConnSelCommand(app);
             break;
         case kCmdLegendEntry:
             AddLegSym(app);
