@@ -18,6 +18,8 @@
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
+#include "shell/select_kinds.h"
+#include "shell/toolproc.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
 #include "timescale/griddlg.h"
@@ -37,7 +39,6 @@
 namespace korvane {
 
 namespace {
-constexpr std::int16_t kSelectedLegend = 3;
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -206,6 +207,12 @@ void KorvaneMainWindow::onCommand(int id) {
             app.pass.windowHooks.PickUpText(app);
             ToggleRasterFonts(app);
             break;
+        case kCmdConnectFromSymbol:
+            ConnectFromSymbol(app);
+            break;
+        case kCmdToolbox:
+            ToggleToolbox(app);
+            break;
         case kCmdSymbolStyle:
             RunSymSelCommand(app);
             break;
@@ -223,7 +230,7 @@ void KorvaneMainWindow::onCommand(int id) {
             break;
         case kCmdCut:
         case kCmdDelete:
-            if (app.view.Select_Flag == kSelectedLegend) CutLegendSelection(app);
+            if (app.view.Select_Flag == select_kind::kLegend) CutLegendSelection(app);
             break;
         case kCmdExit:
             requestClose();

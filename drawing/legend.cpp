@@ -12,6 +12,7 @@
 #include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
+#include "shell/lock.h"
 #include "shell/okmessag.h"
 #include "shell/select_kinds.h"
 
@@ -79,13 +80,13 @@ int FindLegEnt(const AppState& app, int x, int y) {
     return found;
 }
 
-void SelLeg(AppState& app, platform::DrawingContext& window, int x, int y, int message) {
+void SelLeg(AppState& app, platform::DrawingContext& window, int x, int y, MouseKind kind) {
     if (LegendEntryCount(app) == 0) return;
     ViewState& v = app.view;
     v.Select_Flag = select_kind::kLegend;
     v.Select_LegNo = static_cast<std::int16_t>(FindLegEnt(app, x, y));
     if (v.Select_LegNo < 0) return;
-    if (message == kLegendButtonDown) {
+    if (kind == MouseKind::Press) {
         HiliteLegend(app, window, 1);
         app.pass.windowHooks.GrayMenuItems(app);
         return;
@@ -99,6 +100,8 @@ void HiliteLegend(AppState& app, platform::DrawingContext& window, int mode) {
     if (v.Select_LegNo < 0) v.Select_LegNo = 0;
     const int count = LegendEntryCount(app);
     if (count == 0 || v.Select_LegNo >= count) return;
+    // Making the objects makes the page's line fonts too, which needs the line group.
+    const TaskStoreLock lock(app);
     if (MakeObjects(app) == 0) {
         EliminateObjects(app);
         return;
