@@ -9,6 +9,8 @@
 #include "pass_fixture.h"
 #include "platform/testing/test_dialogs.h"
 #include "resources/symtext_dialogs.h"
+#include "shell/draw.h"
+#include "shell/edit_commands.h"
 #include "shell/select.h"
 #include "timescale/symtext.h"
 
@@ -182,6 +184,40 @@ TEST_F(SymTextDialogsTest, ADateTypedInEachOrderIsReadAndReSortsTheLine) {
         SymIn(1, 0).Sym_Date = Date(3, 7, 1995);
         EXPECT_EQ(sorted, std::vector<int>{1}) << c.typed;
     }
+}
+
+TEST_F(SymTextDialogsTest, AChangedDateReSortsTheLineWithItsConnectorsAndLinks) {
+    ConnectEditing(app);
+    AddSymbol(1, Date(8, 1, 1995), "third");
+    AddSymbol(0, Date(2, 1, 1995), "");
+    ChartStores& s = app.stores;
+    const std::int32_t moved = SymbolAt(s, 1, 0);
+    const std::int32_t second = SymbolAt(s, 1, 1);
+    const std::int32_t third = SymbolAt(s, 1, 2);
+    SymLink(s, second).Conn1_To = 2;  // second -> third
+    SymLink(s, second).Conn1_Type = 1;
+    SymLink(s, second).Link1_Line = 3;  // second -> line 3
+    SymLink(s, second).Link1_Sym = 0;
+    SymLink(s, SymbolAt(s, 0, 0)).Link1_Line = 1;  // line 0 -> moved
+    SymLink(s, SymbolAt(s, 0, 0)).Link1_Sym = 0;
+
+    Expect("SYMTEXT").type(st::kDate, "7/1/1995").click(st::kOk);
+    EXPECT_EQ(RunSymTextDialog(app), 1);
+    EXPECT_EQ(SymbolAt(s, 1, 0), second);
+    EXPECT_EQ(SymbolAt(s, 1, 1), moved);
+    EXPECT_EQ(SymbolAt(s, 1, 2), third);
+    EXPECT_EQ(Sym(s, moved).Sym_Date.month, 7);
+    EXPECT_EQ(SymbolAt(s, 1, SymLink(s, second).Conn1_To), third);
+    EXPECT_EQ(SymLink(s, second).Link1_Line, 3);
+    EXPECT_EQ(SymLink(s, second).Link1_Sym, 0);
+    const SymLinkRec& into = SymLink(s, SymbolAt(s, 0, 0));
+    EXPECT_EQ(SymbolAt(s, into.Link1_Line, into.Link1_Sym), moved);
+    // The moved symbol takes part in a task link: the whole schedule is redrawn.
+    ASSERT_EQ(tp.window.invalidated.size(), 1u);
+    const auto drawn = tp.window.invalidated[0].rect;
+    tp.window.invalidated.clear();
+    RefreshSchedArea(app);
+    EXPECT_EQ(drawn, tp.window.invalidated.at(0).rect);
 }
 
 TEST_F(SymTextDialogsTest, HoursOutsideTheDayBecomeZero) {

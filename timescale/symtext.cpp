@@ -229,13 +229,15 @@ int RunSymTextDialog(AppState& app) {
     ViewState& v = app.view;
     const std::int16_t line = v.Select_LineNo;
     const std::int16_t slot = v.Select_KvnNo;
+    // Asked before a changed date moves the symbol to another slot.
+    const bool linked = app.input.IsVertConnection(app, line, slot);
     SYMTEXT proc(app);
     const int result = app.sys.dialogs->runModal(SymTextTemplate(), proc);
     if (result != 1 || proc.multiple()) return result;
     app.stores.bNeedSave = true;
     v.Select_LineNo = line;
     // A task link to or from the symbol follows its new date across other lines.
-    if (proc.dateChanged() && app.input.IsVertConnection(app, line, slot))
+    if (proc.dateChanged() && linked)
         RefreshSchedArea(app);
     else
         RefreshSchedLine(app);
