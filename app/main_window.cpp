@@ -31,6 +31,7 @@
 #include "platform/qt/qt_services.h"
 #include "resources/main_menu.h"
 #include "shell/startup.h"
+#include "shell/typing.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
 #include "timescale/internat.h"
@@ -107,6 +108,8 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // The selection's highlights follow paints and scrolls; the keys' commands go to the
     // dispatcher.
     ConnectInput(*state_);
+    // Typing in cells and text boxes through the edit field.
+    ConnectTextEdit(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
@@ -163,6 +166,7 @@ void KorvaneMainWindow::createChildWindows() {
     QWidget* client = chartView_->clientArea();
     movingWindow_ = new MovingWindow(client);
     edit_ = new ChartEdit(client);
+    services_.editBox = edit_;
     toolbox_ = new ToolboxWindow(client);
     toolbox_->setMoveHandler([this](QPoint p) {
         state_->view.ToolX = p.x();
@@ -197,6 +201,7 @@ void KorvaneMainWindow::applyWindowBackground() {
 
 void KorvaneMainWindow::onClientResized(QSize client) {
     if (isMinimized() || !toolboxPlaced_) return;
+    state_->pass.windowHooks.PickUpText(*state_);
     ViewState& view = state_->view;
     const OutputDevice& device = state_->device;
     view.nHscrollPos = std::max<std::int16_t>(0, std::min(view.nHscrollPos, device.scroll_max_x));

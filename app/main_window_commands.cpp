@@ -16,6 +16,8 @@
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
+#include "shell/select.h"
+#include "shell/typing.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
 #include "timescale/griddlg.h"
@@ -213,6 +215,7 @@ void KorvaneMainWindow::onCommand(int id) {
         case kCmdCut:
         case kCmdDelete:
             if (app.view.Select_Flag == kSelectedLegend) CutLegendSelection(app);
+            if (app.view.Select_Flag == select_kind::kTextBox) DeleteFreeText(app);
             break;
         case kCmdExit:
             requestClose();

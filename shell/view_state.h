@@ -115,6 +115,18 @@ struct GestureState {
     friend bool operator==(const GestureState&, const GestureState&) = default;
 };
 
+// The in-place edit box: which cell or text box it is open over (with Previous and
+// ActiveWindow), and the measures it was placed with.
+struct TextEditState {
+    std::int16_t Previous_Column = 1;  // the open cell's column: 1 description, 2 and 3 optional
+    std::int16_t curtextht = 0;        // height of "XXXX" in the open cell's font
+    bool bTextActive = false;          // the edit box is shown over the chart
+    bool bSetDescrip = false;          // the open cell opens again after the next repaint
+    bool bNewTextBox = false;          // the open text box was made by the last click
+    std::int16_t vertsize = 0;         // height of one line of a new text box
+    friend bool operator==(const TextEditState&, const TextEditState&) = default;
+};
+
 inline constexpr int kToolboxWidth = 80;
 inline constexpr int kToolboxHeight = 264;
 
@@ -122,6 +134,7 @@ struct ViewState : InteractionDefaults, ModeFlags {
     ToolState tools;
     SelectionState sel;
     GestureState gesture;
+    TextEditState text;
 
     std::int16_t Mag_Factor = 100;  // 0 fit in window, else percent
     std::int16_t nHscrollPos = 0;
