@@ -60,8 +60,8 @@ TEST_F(TypingTest, TakingOverACellRemovesOneLineBreakAtItsEnd) {
 }
 
 TEST_F(TypingTest, OptionalColumnsOpenOverTheirOwnColumn) {
-    app.format.OptCol1_Width = 1000;
-    app.format.OptCol2_Width = 1000;
+    app.format.OptCol1_Width = 1.0f;
+    app.format.OptCol2_Width = 1.0f;
     Show();
     for (int column : {2, 3}) {
         ClickCell(3, column);
