@@ -110,7 +110,7 @@ void ChartView::releaseContext(platform::DrawingContext* dc) {
     // The painter ends with its context, so the window can show the picture.
     feedback_.reset();
     lent_ = nullptr;
-    viewport()->update();
+    viewport()->update();  // shows the feedback, and draws what waited for the painter
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
@@ -265,6 +265,7 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
+    repaintPending();
     event->accept();
 }
 
@@ -343,7 +344,14 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event) {
     } else {
         OnReleaseOutside(*chart_, p.x(), p.y(), viewport()->width(), viewport()->height());
     }
+    repaintPending();
     event->accept();
+}
+
+// What was marked while the chart could not draw (a drag held the window) is drawn once the
+// gesture has ended.
+void ChartView::repaintPending() {
+    if (!needsRender_.isEmpty()) viewport()->update(needsRender_);
 }
 
 bool ChartView::viewportEvent(QEvent* event) {

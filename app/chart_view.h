@@ -87,6 +87,7 @@ class ChartView : public QAbstractScrollArea {
 
   private:
     void ensureBackingSize();
+    void repaintPending();
     void onScrollAction(platform::ScrollBar bar, int action);
     void onThumbReleased(platform::ScrollBar bar);
 

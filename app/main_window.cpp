@@ -111,6 +111,11 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // Typing in cells and text boxes through the edit field.
     ConnectTextEdit(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
+    state_->input.ToolboxCommand = [this, next = state_->input.ToolboxCommand](AppState& a,
+                                                                               int id) {
+        next(a, id);
+        if (toolbox_ != nullptr) toolbox_->update();
+    };
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
             setup.settingsPath, [this] { onSettingsFileChanged(); });
@@ -318,6 +323,10 @@ void KorvaneMainWindow::moveToolbox(platform::Point topLeft) {
 void KorvaneMainWindow::showToolbox(bool shown) {
     // Before the first paint the toolbox has no place yet; it then shows by bToolboxShown.
     if (toolbox_ != nullptr && toolboxPlaced_) toolbox_->setVisible(shown);
+}
+
+void KorvaneMainWindow::invalidateToolbox(std::optional<platform::Rect> rect) {
+    if (toolbox_ != nullptr) toolbox_->invalidateTools(rect);
 }
 
 void KorvaneMainWindow::setIcon(int iconIndex) {

@@ -87,6 +87,7 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     void setScrollPos(platform::ScrollBar bar, int pos) override;
     void moveToolbox(platform::Point topLeft) override;
     void showToolbox(bool shown) override;
+    void invalidateToolbox(std::optional<platform::Rect> rect) override;
     void setIcon(int iconIndex) override;
     void setEnabled(bool enabled) override;
     void requestClose() override;

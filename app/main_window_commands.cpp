@@ -1,9 +1,11 @@
 // The main window's command dispatcher. It carries the commands whose work exists: the About
 // box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
 // printing commands, the clipboard, the page dialogs, the title block's dialogs, the grid
-// lines, the text styles, the legend and the dialogs of the chart's dates. Every other number
-// is ignored.
+// lines, the text styles, the legend, the toolbox's style dialogs and the dialogs of the chart's
+// dates. Every other number is ignored.
+#include "drawing/connsel.h"
 #include "drawing/legend.h"
+#include "drawing/symsel.h"
 #include "files/export.h"
 #include "files/files.h"
 #include "files/import.h"
@@ -16,7 +18,7 @@
 #include "shell/about.h"
 #include "shell/draw.h"
 #include "shell/memory.h"
-#include "shell/select.h"
+#include "shell/select_kinds.h"
 #include "shell/typing.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
@@ -37,7 +39,6 @@
 namespace korvane {
 
 namespace {
-constexpr std::int16_t kSelectedLegend = 3;
 
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
@@ -206,6 +207,15 @@ void KorvaneMainWindow::onCommand(int id) {
             app.pass.windowHooks.PickUpText(app);
             ToggleRasterFonts(app);
             break;
+        case kCmdSymbolStyle:
+            RunSymSelCommand(app);
+            break;
+        case kCmdConnectorStyle:
+            RunConnSelCommand(app);
+            break;
+        case kCmdTaskLinkStyle:
+            RunVertConnSelCommand(app);
+            break;
         case kCmdLegendEntry:
             AddLegSym(app);
             break;
@@ -214,7 +224,7 @@ void KorvaneMainWindow::onCommand(int id) {
             break;
         case kCmdCut:
         case kCmdDelete:
-            if (app.view.Select_Flag == kSelectedLegend) CutLegendSelection(app);
+            if (app.view.Select_Flag == select_kind::kLegend) CutLegendSelection(app);
             if (app.view.Select_Flag == select_kind::kTextBox) DeleteFreeText(app);
             break;
         case kCmdExit:

@@ -16,17 +16,21 @@ ToolboxWindow::ToolboxWindow(QWidget* clientArea) : QWidget(clientArea) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int ToolboxWindow::captionHeight() const {
-    return fontMetrics().height() + 4;
-}
-
 QRect ToolboxWindow::captionRect() const {
-    return QRect(1, 1, width() - 2, captionHeight());
+    return QRect(1, 1, width() - 2, kCaptionHeight - 2);
 }
 
 QRect ToolboxWindow::toolRect() const {
-    const QRect caption = captionRect();
-    return QRect(1, caption.bottom() + 2, width() - 2, height() - caption.height() - 3);
+    return QRect(0, kCaptionHeight, width(), height() - kCaptionHeight);
+}
+
+void ToolboxWindow::invalidateTools(std::optional<platform::Rect> rect) {
+    if (!rect) {
+        update(toolRect());
+        return;
+    }
+    update(QRect(rect->left, rect->top + kCaptionHeight, rect->right - rect->left,
+                 rect->bottom - rect->top));
 }
 
 void ToolboxWindow::paintEvent(QPaintEvent*) {

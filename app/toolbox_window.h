@@ -5,6 +5,9 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <optional>
+
+#include "platform/geometry.h"
 
 namespace korvane {
 
@@ -13,13 +16,17 @@ class ToolboxWindow : public QWidget {
     static constexpr int kWidth = 80;
     static constexpr int kHeight = 264;
     static constexpr const char* kTitle = "ToolBox";
+    // The caption's height: the client area below it is 244 pixels high.
+    static constexpr int kCaptionHeight = 20;
 
     explicit ToolboxWindow(QWidget* clientArea);
 
     // The caption bar, in the toolbox's own coordinates.
     QRect captionRect() const;
-    // The area below the caption where the tools are drawn.
+    // The area below the caption where the tools are drawn: the toolbox's client area.
     QRect toolRect() const;
+    // Marks a rectangle of the tools (client coordinates; nullopt: all of them) for repainting.
+    void invalidateTools(std::optional<platform::Rect> rect);
 
     // Told the toolbox's new position (client coordinates of the main window) on every move.
     using MoveHandler = std::function<void(QPoint topLeft)>;
@@ -33,8 +40,6 @@ class ToolboxWindow : public QWidget {
     void moveEvent(QMoveEvent* event) override;
 
   private:
-    int captionHeight() const;
-
     MoveHandler moved_;
     bool dragging_ = false;
     QPoint grabOffset_;

@@ -12,7 +12,9 @@
 #include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
+#include "shell/lock.h"
 #include "shell/okmessag.h"
+#include "shell/select_kinds.h"
 
 namespace korvane {
 
@@ -21,9 +23,6 @@ namespace {
 constexpr int kFarAway = 9999;
 constexpr int kDefaultPerRow = 5;
 constexpr std::string_view kHeightSample = "ZZZZZZZZZZ";
-
-constexpr std::int16_t kSelectLegend = 3;
-constexpr std::int16_t kSelectNothing = -1;
 
 std::size_t Index(int i) {
     return static_cast<std::size_t>(i);
@@ -81,13 +80,13 @@ int FindLegEnt(const AppState& app, int x, int y) {
     return found;
 }
 
-void SelLeg(AppState& app, platform::DrawingContext& window, int x, int y, int message) {
+void SelLeg(AppState& app, platform::DrawingContext& window, int x, int y, MouseKind kind) {
     if (LegendEntryCount(app) == 0) return;
     ViewState& v = app.view;
-    v.Select_Flag = kSelectLegend;
+    v.Select_Flag = select_kind::kLegend;
     v.Select_LegNo = static_cast<std::int16_t>(FindLegEnt(app, x, y));
     if (v.Select_LegNo < 0) return;
-    if (message == kLegendButtonDown) {
+    if (kind == MouseKind::Press) {
         HiliteLegend(app, window, 1);
         app.pass.windowHooks.GrayMenuItems(app);
         return;
@@ -101,6 +100,8 @@ void HiliteLegend(AppState& app, platform::DrawingContext& window, int mode) {
     if (v.Select_LegNo < 0) v.Select_LegNo = 0;
     const int count = LegendEntryCount(app);
     if (count == 0 || v.Select_LegNo >= count) return;
+    // Making the objects makes the page's line fonts too, which needs the line group.
+    const TaskStoreLock lock(app);
     if (MakeObjects(app) == 0) {
         EliminateObjects(app);
         return;
@@ -141,14 +142,14 @@ void CutLegendSelection(AppState& app) {
     app.view.Select_LegNo = -1;
     app.stores.bNeedSave = true;
     RefreshLegend(app);
-    app.view.Select_Flag = kSelectNothing;
+    app.view.Select_Flag = select_kind::kNothing;
     app.pass.windowHooks.GrayMenuItems(app);
 }
 
 int AddLegSym(AppState& app) {
     ViewState& v = app.view;
     app.stores.bNeedSave = true;
-    v.Select_Flag = kSelectLegend;
+    v.Select_Flag = select_kind::kLegend;
     int result = 0;
     if (v.LegEnts + 1 > kLegendEntries - 1) {
         v.LegEnts = kLegendEntries - 1;

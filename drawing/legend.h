@@ -4,14 +4,11 @@
 // (command 307), removing the selected one, and the Legend Options dialog (command 611).
 #include "platform/dialogs.h"
 #include "platform/drawing_context.h"
+#include "shell/input_hooks.h"
 
 namespace korvane {
 
 struct AppState;
-
-// Mouse messages SelLeg tells apart: a button press highlights, a double click edits.
-inline constexpr int kLegendButtonDown = 513;
-inline constexpr int kLegendDoubleClick = 515;
 
 // The entry nearest the window point (x, y): first the nearest column of text positions
 // (EachLeg_Plotx), then the nearest entry in it (EachLeg_Ploty); ties go to the first. With
@@ -19,10 +16,10 @@ inline constexpr int kLegendDoubleClick = 515;
 int FindLegEnt(const AppState& app, int x, int y);
 
 // A click in the legend at window point (x, y). Without entries nothing happens. Otherwise
-// the legend is selected (Select_Flag 3) and the nearest entry becomes Select_LegNo; a button
-// press (kLegendButtonDown) highlights it on `window` and updates the menus, any other
-// message opens the entry dialog on it and after OK repaints the legend.
-void SelLeg(AppState& app, platform::DrawingContext& window, int x, int y, int message);
+// the legend is selected (Select_Flag 3) and the nearest entry becomes Select_LegNo; a press
+// highlights it on `window` and updates the menus, a double click opens the entry dialog on it
+// and after OK repaints the legend.
+void SelLeg(AppState& app, platform::DrawingContext& window, int x, int y, MouseKind kind);
 
 // Draws the selected entry's text lines again at their window positions on `window` (a
 // context over the main window's client area): white on black for mode 1, black on white

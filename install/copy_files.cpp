@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <new>
 
+#include "install/file_beside.h"
 #include "install/messages.h"
 #include "install/safe_paths.h"
 #include "install/script.h"
@@ -33,11 +34,6 @@ class Fd {
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
   private:
     int fd_;
@@ -47,23 +43,7 @@ bool EndsWithSys(const std::string& name) {
     return platform::EndsWithNoCase(name, ".sys");
 }
 
-// Writes all of data; false on a short or failed write (errno set).
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Written beside the target and renamed over it. Unlike the program's own saving, a target
-// that is a symbolic link is replaced, never followed: the copy stays in its directory.
+// The target takes the source's mode (without write rights for others) and modification time.
 std::optional<CopyFailure> CopyOneFile(const std::string& source, const std::string& target,
                                        std::vector<char>& buffer) {
     Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
@@ -72,27 +52,19 @@ std::optional<CopyFailure> CopyOneFile(const std::string& source, const std::str
     if (::fstat(in.get(), &info) != 0) return CopyFailure{ErrorCodeOf(errno), source};
     if (!S_ISREG(info.st_mode)) return CopyFailure{kErrAccessDenied, source};
 
-    std::string temp = target + ".XXXXXX";
-    Fd out(::mkstemp(temp.data()));
-    if (out.get() < 0) return CopyFailure{ErrorCodeOf(errno), target};
-    auto fail = [&](int code) {
-        ::unlink(temp.c_str());
-        return CopyFailure{code, target};
-    };
+    FileBeside out(target);
+    if (!out.open()) return CopyFailure{ErrorCodeOf(errno), target};
     for (;;) {
         const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(ErrorCodeOf(errno));
+        if (n < 0) return CopyFailure{ErrorCodeOf(errno), source};
         if (n == 0) break;
-        if (!WriteAll(out.get(), buffer.data(), static_cast<std::size_t>(n)))
-            return fail(kErrWriteFault);
+        if (!out.write(std::string_view(buffer.data(), static_cast<std::size_t>(n))))
+            return CopyFailure{kErrWriteFault, target};
     }
-    ::fchmod(out.get(), info.st_mode & 0755);
-    if (::fsync(out.get()) != 0) return fail(kErrWriteFault);
-    const struct timespec times[2] = {info.st_atim, info.st_mtim};
-    if (::futimens(out.get(), times) != 0) return fail(ErrorCodeOf(errno));
-    if (::close(out.release()) != 0) return fail(kErrWriteFault);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(ErrorCodeOf(errno));
+    if (!out.commit(info.st_mode & 0755, info.st_mtim))
+        return CopyFailure{errno == EIO || errno == ENOSPC ? kErrWriteFault : ErrorCodeOf(errno),
+                           target};
     return std::nullopt;
 }
 

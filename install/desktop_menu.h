@@ -64,7 +64,4 @@ std::string NameSlug(const std::string& name);
 // reserves escaped.
 std::string ExecLine(const std::vector<std::string>& args);
 
-// Writes the text beside path and renames it over path (a link there is replaced).
-bool ReplaceFile(const std::string& path, const std::string& text);
-
 }  // namespace korvane::install

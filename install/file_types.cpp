@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "install/desktop_menu.h"
+#include "install/file_beside.h"
 #include "install/safe_paths.h"
 #include "install/settings_entries.h"
 

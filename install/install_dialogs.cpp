@@ -27,6 +27,12 @@ bool HoldsReference(const std::string& text) {
     return text.find('.') != std::string::npos;
 }
 
+// Every dialog of the installer stands on the screen, not over a window.
+DialogTemplate OnScreen(DialogTemplate t) {
+    t.placedOnScreen = true;
+    return t;
+}
+
 }  // namespace
 
 DialogTemplate InstallDialogTemplate() {
@@ -47,7 +53,7 @@ DialogTemplate InstallDialogTemplate() {
         Button(kIdContinue, "Continue", Rect{60, 110, 110, 124}, kTabStop | kDefault),
         Button(kIdCancel, "Cancel", Rect{130, 110, 180, 124}),
     };
-    return t;
+    return OnScreen(std::move(t));
 }
 
 DialogTemplate ProgressDialogTemplate() {
@@ -62,7 +68,7 @@ DialogTemplate ProgressDialogTemplate() {
         Button(kIdCancel, "Cancel", Rect{85, 92, 135, 106}, kTabStop | kDefault),
     };
     t.functionKeys = {FunctionKeyCommand{3, kIdCancel}};
-    return t;
+    return OnScreen(std::move(t));
 }
 
 DialogTemplate DiskDialogTemplate() {
@@ -74,7 +80,7 @@ DialogTemplate DiskDialogTemplate() {
         Button(IDOK, "OK", Rect{50, 62, 100, 76}, kTabStop | kDefault),
         Button(IDCANCEL, "Cancel", Rect{120, 62, 170, 76}),
     };
-    return t;
+    return OnScreen(std::move(t));
 }
 
 DialogTemplate ErrorDialogTemplate() {
@@ -85,7 +91,7 @@ DialogTemplate ErrorDialogTemplate() {
         Button(kIdIgnore, "&Ignore", Rect{85, 62, 135, 76}),
         Button(kIdExit, "&Exit", Rect{156, 62, 206, 76}),
     };
-    return t;
+    return OnScreen(std::move(t));
 }
 
 void ReplaceScriptTexts(DialogContext& dlg, const DialogTemplate& tmpl, const Script& script) {

@@ -63,6 +63,9 @@ struct DialogTemplate {
     Size size;  // dialog units
     std::vector<ControlTemplate> controls;
     std::vector<FunctionKeyCommand> functionKeys;
+    // Placed on the screen rather than over its owner: centred across, a third of the free
+    // height down.
+    bool placedOnScreen = false;
 
     const ControlTemplate* find(int id) const {
         for (const auto& c : controls)

@@ -24,6 +24,9 @@ class MainWindow {
     // The toolbox child window, in client coordinates of the main window.
     virtual void moveToolbox(Point topLeft) = 0;
     virtual void showToolbox(bool shown) = 0;
+    // Marks a rectangle of the toolbox's tools (the toolbox's own client coordinates; nullopt:
+    // all of them) for repainting.
+    virtual void invalidateToolbox(std::optional<Rect> rect) = 0;
     // One of the nine program icons: 0 = "KORVA", 1..8 = "KORVA1".."KORVA8".
     virtual void setIcon(int iconIndex) = 0;
     virtual void setEnabled(bool enabled) = 0;

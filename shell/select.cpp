@@ -199,7 +199,7 @@ void SelDL(AppState& app, int row, MouseKind kind) {
 void SelLegend(AppState& app, int x, int y, MouseKind kind) {
     WindowDC dc(app);
     if (!dc) return;
-    SelLeg(app, *dc.get(), x, y, kind == MouseKind::Press ? kLegendButtonDown : kLegendDoubleClick);
+    SelLeg(app, *dc.get(), x, y, kind);
 }
 
 void SelPnum(AppState& app) {

@@ -2,32 +2,13 @@
 // The selection: what a press selects by area, the line and symbol lists that Shift builds,
 // and taking the highlight of the selection down again. A single press selects and highlights
 // the element; a double click opens the element's dialog where it has one. The selection
-// kinds of Select_Flag are named below.
+// kinds of Select_Flag are named in shell/select_kinds.h.
 #include "shell/input_hooks.h"
+#include "shell/select_kinds.h"
 
 namespace korvane {
 
 struct AppState;
-
-// Select_Flag values.
-namespace select_kind {
-inline constexpr int kNothing = -1;
-inline constexpr int kLine = 1;
-inline constexpr int kSymbol = 2;
-inline constexpr int kLegend = 3;
-inline constexpr int kTitle1 = 4;
-inline constexpr int kTitle2 = 5;
-inline constexpr int kTitle3 = 11;
-inline constexpr int kTopRow1 = 6;  // the date-heading rows above the chart: 6, 7, 10, 15
-inline constexpr int kTopRow2 = 7;
-inline constexpr int kTopRow3 = 10;
-inline constexpr int kTopRow4 = 15;
-inline constexpr int kBottomRow1 = 21;  // the rows below the chart: 21-24
-inline constexpr int kPageNumber = 8;
-inline constexpr int kCurrentDate = 9;
-inline constexpr int kColHead1 = 12;  // the column headings: 12, 13, 14
-inline constexpr int kTextBox = 30;
-}  // namespace select_kind
 
 // The selection kind of heading row `row` (1-4 above the chart, 21-24 below it).
 int HeadingRowKind(int row);

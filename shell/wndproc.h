@@ -56,7 +56,7 @@ std::string SessionTitle(const AppState& app);
 void ResetCursor(AppState& app, platform::CursorShape shape);
 
 // Connects the selection to the window's paint and scroll handling (remove the highlights,
-// highlight again after a paint).
+// highlight again after a paint), and the toolbox's next-mode command to the tool modes.
 void ConnectInput(AppState& app);
 
 }  // namespace korvane

@@ -210,6 +210,31 @@ TEST_F(GestureTest, TheKeysOfTheChartWindow) {
     EXPECT_FALSE(OnKeyDown(app, ChartKey::Other, false));
 }
 
+TEST_F(GestureTest, F12AndTheMiddleButtonStepThroughTheToolModes) {
+    Click(SymX(2, 0), LineY(2));
+    struct Step {
+        int mode;
+        bool point;
+        bool addText;
+        CursorShape cursor;
+    } steps[] = {{1, true, false, CursorShape::Arrow},
+                 {2, false, true, CursorShape::IBeam},
+                 {0, false, false, CursorShape::Cross}};
+    for (const Step& step : steps) {
+        if (step.mode == 2) {
+            OnMiddleButtonDown(app);
+        } else {
+            OnKeyDown(app, ChartKey::F12, false);
+        }
+        EXPECT_EQ(View().tools.Selected_Tool_Mode, step.mode);
+        EXPECT_EQ(View().gesture.bPoint, step.point) << step.mode;
+        EXPECT_EQ(View().gesture.bAddText, step.addText) << step.mode;
+        EXPECT_EQ(View().CurCursor, step.cursor) << step.mode;
+        EXPECT_EQ(View().Select_Flag, -1) << step.mode;  // the selection goes
+    }
+    EXPECT_FALSE(View().sel.bSymHilited);
+}
+
 TEST_F(GestureTest, CtrlSSavesANamedChart) {
     const std::string path = ::testing::TempDir() + "click-ctrl-s.kv3";
     app.files.kvnFileName = path;

@@ -143,14 +143,18 @@ class LegendPartsTest : public LegendDrawTest, public ::testing::WithParamInterf
 
 TEST_P(LegendPartsTest, EntryDrawsItsSymbolsAndConnectorAtTheirPlaces) {
     const PartsCase& c = GetParam();
-    MakeEntries(1);
+    // Entry 4 of 7, three to a row: second column (x 1054 + 3020), second row (y + 138).
+    MakeEntries(7);
+    app.format.LegAccross = 3;
+    constexpr int x = 4074;
+    constexpr int y = kRowY + 138;
     ChartFormat& f = app.format;
-    f.EachLeg_SymType1[0] = 5;
-    f.EachLeg_ConnType[0] = 2;
-    f.EachLeg_SymType2[0] = 9;
-    f.bLegSym1[0] = c.sym1;
-    f.bLegConn[0] = c.conn;
-    f.bLegSym2[0] = c.sym2;
+    f.EachLeg_SymType1[4] = 5;
+    f.EachLeg_ConnType[4] = 2;
+    f.EachLeg_SymType2[4] = 9;
+    f.bLegSym1[4] = c.sym1;
+    f.bLegConn[4] = c.conn;
+    f.bLegSym2[4] = c.sym2;
     // Date-sensitive drawing never makes a legend sample hollow or late.
     f.bSymDateSens = 1;
     f.bConnDateSens = 1;
@@ -161,21 +165,21 @@ TEST_P(LegendPartsTest, EntryDrawsItsSymbolsAndConnectorAtTheirPlaces) {
     f.bConnDateSens = 0;
     RecordingContext expected;
     if (c.sym1 != c.sym2 && !c.conn) {
-        ShowSym(app, expected, 1354, kRowY, false, ToolSymbolLook(f, c.sym1 ? 5 : 9));
+        ShowSym(app, expected, x + 300, y, false, ToolSymbolLook(f, c.sym1 ? 5 : 9));
     } else {
         if (c.conn) {
             ConnectorSpan span;
-            span.x1 = 754;
-            span.x2 = 1354;
-            span.y = kRowY;
+            span.x1 = x - 300;
+            span.x2 = x + 300;
+            span.y = y;
             span.h = 10.0;
             ShowConn(app, expected, ToolConnectorLook(f, 2), span);
         }
-        if (c.sym1) ShowSym(app, expected, 754, kRowY, false, ToolSymbolLook(f, 5));
-        if (c.sym2) ShowSym(app, expected, 1354, kRowY, false, ToolSymbolLook(f, 9));
+        if (c.sym1) ShowSym(app, expected, x - 300, y, false, ToolSymbolLook(f, 5));
+        if (c.sym2) ShowSym(app, expected, x + 300, y, false, ToolSymbolLook(f, 9));
     }
     EXPECT_EQ(drawn, Prims(expected));
-    EXPECT_EQ(rc.texts().size(), 1u);
+    EXPECT_EQ(rc.texts().size(), 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Legend, LegendPartsTest,

@@ -82,7 +82,7 @@ TEST_F(LegendEntriesTest, FindLegEntTakesTheNearestColumnThenTheNearestRowFirstW
 TEST_F(LegendEntriesTest, AClickSelectsAndHighlightsTheNearestEntry) {
     MakeEntries(kGrid);
     app.format.EachLegLine2_Text[3] = "second";
-    SelLeg(app, rc, 290, 90, kLegendButtonDown);
+    SelLeg(app, rc, 290, 90, MouseKind::Press);
     EXPECT_EQ(app.view.Select_Flag, 3);
     EXPECT_EQ(app.view.Select_LegNo, 3);
     EXPECT_EQ(grayed, 1);
@@ -104,7 +104,10 @@ TEST_F(LegendEntriesTest, AClickSelectsAndHighlightsTheNearestEntry) {
 TEST_F(LegendEntriesTest, HighlightOffDrawsBlackOnWhiteAndNothingForAMissingEntry) {
     MakeEntries(kGrid);
     app.view.Select_LegNo = -1;  // taken as the first entry
+    UnlockTaskData(app);         // as between gestures: the highlight takes the lock itself
     HiliteLegend(app, rc, 0);
+    EXPECT_TRUE(ShownTexts().empty());
+    EXPECT_FALSE(app.stores.bTaskLocked);
     ASSERT_EQ(rc.texts().size(), 1u);
     EXPECT_EQ(rc.texts()[0].text, "Entry 0");
     EXPECT_EQ(rc.texts()[0].pos, Point(100, 50));
@@ -119,7 +122,7 @@ TEST_F(LegendEntriesTest, HighlightOffDrawsBlackOnWhiteAndNothingForAMissingEntr
 }
 
 TEST_F(LegendEntriesTest, AClickWithoutEntriesSelectsNothing) {
-    SelLeg(app, rc, 100, 50, kLegendButtonDown);
+    SelLeg(app, rc, 100, 50, MouseKind::Press);
     EXPECT_EQ(app.view.Select_Flag, -1);
     EXPECT_TRUE(rc.texts().empty());
     EXPECT_EQ(grayed, 0);
@@ -130,7 +133,7 @@ TEST_F(LegendEntriesTest, ADoubleClickEditsTheEntryUnderThePointer) {
     app.format.EachLegLine2_Text[2] = "old second";
     std::string first, second;
     Expect("LEGEDIT").readText(2300, &first).readText(2307, &second).type(2300, "Renamed").click(1);
-    SelLeg(app, rc, 310, 40, kLegendDoubleClick);
+    SelLeg(app, rc, 310, 40, MouseKind::DoubleClick);
     EXPECT_EQ(first, "Entry 2");
     EXPECT_EQ(second, "old second");
     EXPECT_EQ(app.view.CHG_FLAG, 1);

@@ -19,6 +19,7 @@
 #include "resources/main_menu.h"
 #include "resources/style_dialogs.h"
 #include "scratch_dir.h"
+#include "shell/select_kinds.h"
 #include "timescale/fdlg.h"
 #include "timescale/sizeset.h"
 
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Elements, ElementResetTest,
 TEST_F(StyleDialogsTest, TextBoxTakesTheStyleOrTheFreeTextDefaultOnReset) {
     ChartFormat& f = app.format;
     const int box = AddItem({"Note"}, 1000, 1000, 1500, 1100);
-    app.view.Select_Flag = kSelectFreeText;
+    app.view.Select_Flag = select_kind::kTextBox;
     app.view.HilitedWindow = static_cast<std::int16_t>(box);
     std::string shown;
     int face = -1;
@@ -352,7 +353,7 @@ TEST_F(StyleDialogsTest, ColourListItemsAreSwatchesOfTheirPaletteColour) {
 TEST_F(StyleDialogsTest, LineDialogShowsTheDescriptionFaceAndWritesEverySelectedLine) {
     app.format.Desc_Size = 16;
     L(2).EachDesc_Color = 7;
-    app.view.Select_Flag = kSelectLines;
+    app.view.Select_Flag = select_kind::kLine;
     app.view.Select_LineNo = 2;
     app.view.NumSelectedLines = 2;
     app.view.sel.SelectedLines = {2, 4, 6};
@@ -387,7 +388,7 @@ TEST_F(StyleDialogsTest, LineDialogShowsTheDescriptionFaceAndWritesEverySelected
 }
 
 TEST_F(StyleDialogsTest, StyleCodesOfTheIndividualDialogs) {
-    app.view.Select_Flag = kSelectLines;
+    app.view.Select_Flag = select_kind::kLine;
     app.view.Select_LineNo = 1;
     struct Case {
         std::vector<int> clicks;
@@ -414,7 +415,7 @@ TEST_F(StyleDialogsTest, SymbolDialogWritesEverySelectedSymbol) {
     sym.Sym_Type = 0;
     for (int line : {0, 1}) files_test::AppendSymbol(app, line, sym, SymLinkRec{}, "Review");
     files_test::AppendSymbol(app, 1, sym, SymLinkRec{}, "Other");
-    app.view.Select_Flag = kSelectSymbols;
+    app.view.Select_Flag = select_kind::kSymbol;
     app.view.Select_LineNo = 0;
     app.view.Select_KvnNo = 0;
     app.view.NumSelectedSymbols = 1;
@@ -442,7 +443,7 @@ TEST_F(StyleDialogsTest, SymbolDialogWritesEverySelectedSymbol) {
 }
 
 TEST_F(StyleDialogsTest, FaceOutsideTheCatalogueFallsBackToTheDefaultFace) {
-    app.view.Select_Flag = kSelectLines;
+    app.view.Select_Flag = select_kind::kLine;
     app.view.Select_LineNo = 0;
     app.format.Desc_Font = "Tms Rmn";
     app.format.Default_Font = "Helv";
@@ -479,15 +480,15 @@ TEST_F(StyleDialogsTest, IndividualStylesSurviveTheChartFileAndAreDrawn) {
     files_test::AppendSymbol(app, 1, sym, SymLinkRec{}, "Launch");
     const int box = AddItem({"Note"}, 1000, 1000, 1500, 1100);
 
-    app.view.Select_Flag = kSelectLines;
+    app.view.Select_Flag = select_kind::kLine;
     app.view.Select_LineNo = 0;
     Expect("SIZESET").click(1604).click(1611).select(1602, 12).click(1605);
     ASSERT_EQ(RunSizeSetCommand(app), 1);
-    app.view.Select_Flag = kSelectSymbols;
+    app.view.Select_Flag = select_kind::kSymbol;
     app.view.Select_KvnNo = 0;
     Expect("SIZESET2").click(1603).select(1602, 11).click(1605);
     ASSERT_EQ(RunSizeSetCommand(app), 1);
-    app.view.Select_Flag = kSelectFreeText;
+    app.view.Select_Flag = select_kind::kTextBox;
     app.view.HilitedWindow = static_cast<std::int16_t>(box);
     Expect("FONTSET").select(1601, FaceIndex("Arial")).select(1602, 13).click(1604).click(1605);
     ASSERT_EQ(RunFontSetCommand(app), 1);
@@ -532,7 +533,7 @@ TEST_F(StyleDialogsTest, ResetIndividualStyleDrawsTheDescriptionDefaultAgain) {
     L(3).EachDesc_Size = 28;
     L(3).EachDesc_Under = 1;
     L(3).EachDesc_Color = 4;
-    app.view.Select_Flag = kSelectLines;
+    app.view.Select_Flag = select_kind::kLine;
     app.view.Select_LineNo = 3;
     Expect("SIZESET").click(1608).click(1605);
     ASSERT_EQ(RunSizeSetCommand(app), 1);

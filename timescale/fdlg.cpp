@@ -11,14 +11,13 @@
 #include "shell/chart_access.h"
 #include "shell/draw.h"
 #include "shell/lock.h"
+#include "shell/select_kinds.h"
 #include "timescale/sample_lists.h"
 #include "timescale/titl.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr int kSelectLegend = 3;
 
 // The menu commands of the default kinds and the kind each edits.
 struct DefaultTextCommand {
@@ -38,7 +37,7 @@ std::string CutFace(const std::string& face) {
 
 // Selection kinds that name page furniture: the whole window is redrawn after a change.
 bool IsFurnitureSelection(int flag) {
-    return (flag >= 4 && flag <= 15) || (flag >= 21 && flag <= 24) || flag == kSelectFreeText;
+    return (flag >= 4 && flag <= 15) || (flag >= 21 && flag <= 24) || flag == select_kind::kTextBox;
 }
 
 }  // namespace
@@ -217,7 +216,7 @@ void FONTSET::GetFont(platform::DialogContext& dlg) {
         under_ = *s->under;
         colour_ = *s->colour;
         loaded = true;
-    } else if (app_.view.Select_Flag == kSelectFreeText) {
+    } else if (app_.view.Select_Flag == select_kind::kTextBox) {
         const TextStoreLock lock(app_);
         if (const int box = FreeTextBox(); box >= 0) {
             const TextRec& rec = app_.stores.TextData[static_cast<std::size_t>(box)];
@@ -364,7 +363,7 @@ void FONTSET::SetElementFont() {
         *s->colour = colour_;
         return;
     }
-    if (app_.view.Select_Flag != kSelectFreeText) return;
+    if (app_.view.Select_Flag != select_kind::kTextBox) return;
     const TextStoreLock lock(app_);
     const int box = FreeTextBox();
     if (box < 0) return;
@@ -437,7 +436,7 @@ int RunFontSetCommand(AppState& app) {
     if (result <= 0) return result;
     app.stores.bNeedSave = true;
     app.files.bNeedSaveTemplate = true;
-    if (v.Select_Flag == kSelectLegend)
+    if (v.Select_Flag == select_kind::kLegend)
         RefreshLegend(app);
     else if (IsFurnitureSelection(v.Select_Flag))
         RedrawWholeWindow(app);

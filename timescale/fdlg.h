@@ -36,9 +36,6 @@ StyleFields DefaultStyleFields(ChartFormat& format, int defaultTextType);
 // records).
 std::optional<StyleFields> ElementStyleFields(ChartFormat& format, int selectFlag);
 
-// Selection kind of a free-form text box.
-inline constexpr int kSelectFreeText = 30;
-
 // The procedure of "FONTSET", "DEFTEXT" and "DEFTEXT2". It works on the default kind
 // DefaultTextType while bSettingDefaultStyle is set, else on the selected element. The face
 // list holds the printer catalogue's faces; a face the catalogue lacks leaves it without a

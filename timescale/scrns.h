@@ -44,9 +44,6 @@ class SCRCURD : public platform::DialogProc {
 // when today cannot be read; bCurdkey cleared.
 void FreeCurrentDate(AppState& app);
 
-// Selection kind of the current-date label.
-inline constexpr std::int16_t kSelectCurDate = 9;
-
 // A click on the current-date label: the previous selection's highlight is removed and the
 // label becomes the selection (Select_Flag 9), drawn highlighted on the window for a single
 // click, and the menu follows; a double click then opens

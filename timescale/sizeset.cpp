@@ -7,6 +7,7 @@
 #include "shell/chart_access.h"
 #include "shell/draw.h"
 #include "shell/lock.h"
+#include "shell/select_kinds.h"
 #include "timescale/fdlg.h"
 
 namespace korvane {
@@ -22,13 +23,14 @@ std::int32_t SymbolOf(const ChartStores& st, int line, int slot) {
 
 const LineRec* SelectedLine(const AppState& app) {
     const ViewState& v = app.view;
-    if (v.Select_Flag != kSelectLines || !ValidLine(app.stores, v.Select_LineNo)) return nullptr;
+    if (v.Select_Flag != select_kind::kLine || !ValidLine(app.stores, v.Select_LineNo))
+        return nullptr;
     return &Line(app.stores, v.Select_LineNo);
 }
 
 const SymRec* SelectedSymbol(const AppState& app) {
     const ViewState& v = app.view;
-    if (v.Select_Flag != kSelectSymbols) return nullptr;
+    if (v.Select_Flag != select_kind::kSymbol) return nullptr;
     const std::int32_t s = SymbolOf(app.stores, v.Select_LineNo, v.Select_KvnNo);
     return s >= 0 ? &Sym(app.stores, s) : nullptr;
 }
@@ -71,7 +73,7 @@ void FontOK(AppState& app, const IndividualStyle& style) {
     const TextStoreLock texts(app);
     const ViewState& v = app.view;
     ChartStores& st = app.stores;
-    if (v.Select_Flag == kSelectLines) {
+    if (v.Select_Flag == select_kind::kLine) {
         if (v.NumSelectedLines < 0) {
             if (ValidLine(st, v.Select_LineNo)) WriteLine(Line(st, v.Select_LineNo), style);
             return;
@@ -82,7 +84,7 @@ void FontOK(AppState& app, const IndividualStyle& style) {
         }
         return;
     }
-    if (v.Select_Flag != kSelectSymbols) return;
+    if (v.Select_Flag != select_kind::kSymbol) return;
     if (v.NumSelectedSymbols < 0) {
         const std::int32_t s = SymbolOf(st, v.Select_LineNo, v.Select_KvnNo);
         if (s >= 0) WriteSymbol(Sym(st, s), style);
@@ -98,7 +100,7 @@ void FontOK(AppState& app, const IndividualStyle& style) {
 bool SIZESET::onInit(platform::DialogContext& dlg) {
     using namespace fontset_dialog;
     const ChartFormat& f = app_.format;
-    lines_ = app_.view.Select_Flag == kSelectLines;
+    lines_ = app_.view.Select_Flag == select_kind::kLine;
     reset_ = 0;
     colourUsed_ = false;
     std::int16_t colour = -1;
@@ -210,16 +212,17 @@ int RunSizeSetCommand(AppState& app) {
     v.RedrawType = 0;
     const int kind = v.Select_Flag;
     int result = 0;
-    if ((kind == kSelectLines || kind == kSelectSymbols) && app.sys.dialogs != nullptr) {
+    if ((kind == select_kind::kLine || kind == select_kind::kSymbol) &&
+        app.sys.dialogs != nullptr) {
         SIZESET proc(app);
         result = app.sys.dialogs->runModal(
-            kind == kSelectSymbols ? SizeSet2Template() : SizeSetTemplate(), proc);
+            kind == select_kind::kSymbol ? SizeSet2Template() : SizeSetTemplate(), proc);
     }
     if (result > 0) {
         app.stores.bNeedSave = true;
         const bool list =
-            kind == kSelectSymbols ? v.NumSelectedSymbols >= 0 : v.NumSelectedLines >= 0;
-        if (kind == kSelectSymbols)
+            kind == select_kind::kSymbol ? v.NumSelectedSymbols >= 0 : v.NumSelectedLines >= 0;
+        if (kind == select_kind::kSymbol)
             list ? RefreshSchedArea(app) : RefreshSchedLine(app);
         else
             list ? RefreshScreen(app) : RefreshLine(app);

@@ -12,10 +12,6 @@ namespace korvane {
 
 struct AppState;
 
-// Selection kinds the individual dialogs work on.
-inline constexpr int kSelectLines = 1;
-inline constexpr int kSelectSymbols = 2;
-
 // The style code, underline flag and size of the selected line's description (Select_Flag 1,
 // line Select_LineNo) or the selected symbol's text (Select_Flag 2, Select_LineNo and
 // Select_KvnNo); 0 for any other selection or one that names nothing.

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -122,7 +123,8 @@ QtDialogWindow::QtDialogWindow(const DialogTemplate& tmpl, DialogProc& proc, QWi
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       proc_(proc),
-      functionKeys_(tmpl.functionKeys) {
+      functionKeys_(tmpl.functionKeys),
+      placedOnScreen_(tmpl.placedOnScreen) {
     setWindowTitle(ToQString(tmpl.caption));
     setModal(true);
     setSizeGripEnabled(false);
@@ -386,6 +388,7 @@ bool QtDialogWindow::start() {
     setModal(false);
     proc_.onInit(*this);
     if (ended_) return false;
+    placeOnScreen();
     show();
     raise();
     return true;
@@ -395,10 +398,19 @@ int QtDialogWindow::run() {
     const bool defaultFocus = proc_.onInit(*this);
     if (ended_) return result_;
     QTimer::singleShot(0, this, [this, defaultFocus] { applyInitialFocus(defaultFocus); });
+    placeOnScreen();
     running_ = true;
     exec();
     running_ = false;
     return ended_ ? result_ : 0;
+}
+
+void QtDialogWindow::placeOnScreen() {
+    if (!placedOnScreen_) return;
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where) return;
+    const QRect free = where->availableGeometry();
+    move(free.left() + (free.width() - width()) / 2, free.top() + (free.height() - height()) / 3);
 }
 
 void QtDialogWindow::applyInitialFocus(bool defaultFocus) {

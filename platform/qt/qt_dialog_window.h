@@ -110,6 +110,7 @@ class QtDialogWindow : public QDialog, public DialogContext {
     void linkLabelsToControls();
     void renderLabel(Control& c);
     void applyInitialFocus(bool defaultFocus);
+    void placeOnScreen();
 
     QRect toPixels(const Rect& dialogUnits) const;
     int itemHeightOf(Control& c);
@@ -135,6 +136,7 @@ class QtDialogWindow : public QDialog, public DialogContext {
     int pendingFocus_ = -1;
     bool running_ = false;
     bool modeless_ = false;
+    bool placedOnScreen_ = false;
     bool ended_ = false;
     int result_ = 0;
 };

@@ -33,6 +33,9 @@ class TestMainWindow : public MainWindow {
     void setScrollPos(ScrollBar bar, int pos) override;
     void moveToolbox(Point p) override { toolboxPos = p; }
     void showToolbox(bool shown) override { toolboxShown = shown; }
+    void invalidateToolbox(std::optional<Rect> rect) override {
+        toolboxInvalidated.push_back(rect);
+    }
     void setIcon(int index) override { icon = index; }
     void setEnabled(bool e) override { enabled = e; }
     void requestClose() override { ++closeRequests; }
@@ -54,6 +57,7 @@ class TestMainWindow : public MainWindow {
     int hRangeMax = 0, vRangeMax = 0, hPos = 0, vPos = 0;
     Point toolboxPos;
     bool toolboxShown = false;
+    std::vector<std::optional<Rect>> toolboxInvalidated;  // in the order asked
     int icon = 0;
     bool enabled = true;
     int closeRequests = 0;

@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <functional>
 #include <memory>
 
 #include "chart_view.h"
+#include "event_loop.h"
 #include "main_window.h"
 #include "moving_window.h"
 #include "platform/testing/test_services.h"
@@ -32,16 +31,8 @@
 namespace korvane {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::Settle;
+using gui_testing::WaitFor;
 
 bool IsDark(const QImage& image, int x, int y) {
     return image.pixelColor(x, y).lightness() < 100;
@@ -200,6 +191,27 @@ TEST_F(ClickWindowTest, ADragShowsTheGuideLineAndTheDateWindowAndEscapeEndsIt) {
     Settle();
     EXPECT_EQ(Line(app().stores, 4).last_sym, -1);  // nothing was added
     EXPECT_FALSE(app().stores.bNeedSave);
+}
+
+TEST_F(ClickWindowTest, WhatChangedDuringADragIsDrawnAfterTheRelease) {
+    const PageGeometry& g = app().geometry;
+    const int from = WX(g.GRAPH_LEFT + (g.GRAPH_RT - g.GRAPH_LEFT) / 10);
+    const int y = LineY(4);
+    const QPoint desc = OnDescription(5);
+    const int left = WX(g.COL1_LEFT + 50);
+    const int right = WX(g.COL1_RT - 50);
+    ASSERT_EQ(DarkIn(desc.y(), left, right), 0);
+    Press({from, y});
+    for (int i = 1; i <= 10; ++i) MoveHeld({from + 10 * i, y});
+    LockTaskData(app());
+    PutColumnInfo(app(), 1, 5, "WWWWWWWWWWWWWWWW");
+    UnlockTaskData(app());
+    RefreshWholeWindow(app());
+    Settle();
+    EXPECT_EQ(DarkIn(desc.y(), left, right), 0);  // the drag holds the window
+    Release({from + 100, y});
+    Settle();
+    EXPECT_GT(DarkIn(desc.y(), left, right), 0);
 }
 
 TEST_F(ClickWindowTest, AnExposedPartShowsTheHighlightStill) {

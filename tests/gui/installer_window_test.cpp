@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,6 +31,7 @@ TEST_F(InstallerWindow, RunsWithTheQtDialogsToTheEnd) {
     // window is looked for.
     std::vector<std::string> messages;
     bool sawProgress = false;
+    bool placed = false;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -41,6 +43,10 @@ TEST_F(InstallerWindow, RunsWithTheQtDialogsToTheEnd) {
             messages.push_back(box->text().toStdString());
             box->defaultButton() ? box->defaultButton()->click() : box->accept();
         } else if (auto* dlg = dynamic_cast<platform::qt::QtDialogWindow*>(modal)) {
+            // Centred across the screen, a third of the free height down.
+            const QRect free = dlg->screen()->availableGeometry();
+            placed = QPoint(free.left() + (free.width() - dlg->width()) / 2,
+                            free.top() + (free.height() - dlg->height()) / 3) == dlg->pos();
             if (auto* button = qobject_cast<QPushButton*>(dlg->controlWidget(1))) button->click();
         }
     });
@@ -49,6 +55,7 @@ TEST_F(InstallerWindow, RunsWithTheQtDialogsToTheEnd) {
 
     EXPECT_EQ(RunInstaller(env), kInstallComplete);
     EXPECT_TRUE(sawProgress);
+    EXPECT_TRUE(placed);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "Korvane installation complete.");
     EXPECT_EQ(readFile(home + "/Korvane/system/help/index.html"), readFile(disk2 + "/index.html"));

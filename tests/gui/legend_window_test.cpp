@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -19,6 +21,8 @@
 #include "modal_watchdog.h"
 #include "platform/testing/test_services.h"
 #include "resources/command_ids.h"
+#include "shell/draw.h"
+#include "toolbox_window.h"
 
 namespace korvane {
 namespace {
@@ -53,6 +57,25 @@ class LegendWindowTest : public ::testing::Test {
     }
 
     AppState& app() { return window->state(); }
+    QWidget* client() { return window->chartView()->clientArea(); }
+
+    void Send(QEvent& event) {
+        QApplication::sendEvent(client(), &event);
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
+    void Click(QPoint at) {
+        const QPointF p(at);
+        QMouseEvent press(QEvent::MouseButtonPress, p, client()->mapToGlobal(p), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        Send(press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, client()->mapToGlobal(p), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        Send(release);
+    }
+    void Key(int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        Send(down);
+    }
 
     MemorySettings settings;
     TestMessageBoxes boxes;
@@ -98,6 +121,37 @@ TEST_F(LegendWindowTest, AnEntryIsAddedLaidOutPaintedAndDeleted) {
     EXPECT_EQ(app().view.LegEnts, -1);
     EXPECT_EQ(app().view.Select_Flag, -1);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(LegendWindowTest, AClickSelectsTheEntryUnderThePointerAndDeleteRemovesIt) {
+    window->toolbox()->hide();  // out of the way of the clicks
+    ChartFormat& f = app().format;
+    app().view.LegEnts = 2;
+    const char* texts[] = {"Start", "Review", "Finish"};
+    for (std::size_t j = 0; j < 3; ++j) {
+        f.EachLeg_Text[j] = texts[j];
+        f.bLegSym1[j] = 1;
+    }
+    f.EachLeg_SymType1[1] = 4;
+    RefreshWholeWindow(app());
+    client()->repaint();
+    ASSERT_TRUE(WaitFor([&] { return f.EachLeg_Plotx[2] > 0; }));
+
+    // On the middle entry's text.
+    Click(QPoint(f.EachLeg_Plotx[1] + 4, f.EachLeg_Ploty[1] + 4));
+    EXPECT_EQ(app().view.Select_Flag, 3);
+    EXPECT_EQ(app().view.Select_LegNo, 1);
+    // Shown white on black: the text's box is dark now.
+    const QImage& image = window->chartView()->backingImage();
+    EXPECT_EQ(image.pixel(f.EachLeg_Plotx[1] + 1, f.EachLeg_Ploty[1] + 1), qRgb(0, 0, 0));
+
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(app().view.LegEnts, 1);
+    EXPECT_EQ(f.EachLeg_Text[1], "Finish");
+    EXPECT_EQ(f.EachLeg_SymType1[1], 0);
+    EXPECT_EQ(app().view.Select_Flag, -1);
+    EXPECT_TRUE(app().stores.bNeedSave);
+    EXPECT_TRUE(boxes.shown.empty()) << (boxes.shown.empty() ? "" : boxes.shown[0].text);
 }
 
 }  // namespace
