@@ -29,8 +29,8 @@ struct Services {
     ProgramLauncher* launcher = nullptr;
     Clock* clock = nullptr;
     UserLocale* locale = nullptr;
-    FontEnumerator* fonts = nullptr;  // the installed fonts of screen and printer
-    PrinterInfo* printers = nullptr;  // printable areas and measuring contexts of printers
+    FontEnumerator* fonts = nullptr;   // the installed fonts of screen and printer
+    PrinterInfo* printers = nullptr;   // printable areas and measuring contexts of printers
     FileSystem* fileSystem = nullptr;  // directory listings of the file dialogs; nullptr: the
                                        // machine's own (DefaultFileSystem)
     // The client area as an image, for the bitmap copy to the clipboard.
