@@ -1,5 +1,5 @@
-// Free-form text boxes: made by a click, opened for typing, stored when the edit ends, moved
-// and resized by the gestures, and deleted.
+// Free-form text boxes: made by a click, opened for typing, stored when the edit ends, and
+// deleted. Moving and resizing them is the gestures' (textbox_drag).
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -11,7 +11,6 @@
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/draw.h"
-#include "shell/feedback.h"
 #include "shell/hittest.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
@@ -222,70 +221,6 @@ void SetTextData1(AppState& app, platform::Point corner) {
     rec.Box_Bottom = ChartY(app, corner.y);
 }
 
-void SetBoxFromWindowRect(AppState& app, int item, const platform::Rect& r) {
-    if (!ValidItem(app, item)) return;
-    TextRec& rec = Item(app, item);
-    rec.Box_Left = ChartX(app, std::min(r.left, r.right));
-    rec.Box_Top = ChartY(app, std::min(r.top, r.bottom));
-    rec.Box_Right = ChartX(app, std::max(r.left, r.right));
-    rec.Box_Bottom = ChartY(app, std::max(r.top, r.bottom));
-    app.stores.bNeedSave = true;
-}
-
-void SetTextBack(AppState& app) {
-    ViewState& v = app.view;
-    const int item = v.ActiveWindow;
-    if (ValidItem(app, item)) {
-        const platform::Rect& first = v.gesture.band.first;
-        TextRec& rec = Item(app, item);
-        rec.Box_Left = ChartX(app, first.left);
-        rec.Box_Top = ChartY(app, first.top);
-        rec.Box_Right = ChartX(app, first.right);
-        rec.Box_Bottom = ChartY(app, first.bottom);
-    }
-    v.ActiveWindow = -1;
-    v.nFocus = -1;
-    RefreshScreen(app);
-}
-
-void RedrawRect(AppState& app) {
-    ViewState& v = app.view;
-    GestureState& gs = v.gesture;
-    const int item = v.ActiveWindow;
-    if (!gs.bhDCExist || !ValidItem(app, item)) return;
-    if (gs.band.old.left > kNoOutline) DrawBandOutline(app, gs.band.old);
-    const platform::Rect box = TextBoxWindowRect(app, item);
-    const int px = gs.mousex;
-    const int py = gs.mousey;
-    TextRec& rec = Item(app, item);
-    platform::Rect band;
-    switch (gs.DragMode) {
-        case 1:
-            band = {px, py, box.right, box.bottom};
-            rec.Box_Left = ChartX(app, px);
-            rec.Box_Top = ChartY(app, py);
-            break;
-        case 2:
-            band = {px, box.top, box.right, py};
-            rec.Box_Left = ChartX(app, px);
-            rec.Box_Bottom = ChartY(app, py);
-            break;
-        case 3:
-            band = {box.left, py, px, box.bottom};
-            rec.Box_Right = ChartX(app, px);
-            rec.Box_Top = ChartY(app, py);
-            break;
-        default:
-            band = {box.left, box.top, px, py};
-            rec.Box_Right = ChartX(app, px);
-            rec.Box_Bottom = ChartY(app, py);
-            break;
-    }
-    DrawBandOutline(app, band);
-    gs.band.old = band;
-    gs.band.now = band;
-}
-
 void CutFreeText(AppState& app) {
     ChartStores& st = app.stores;
     const int item = app.view.HilitedWindow;
@@ -295,15 +230,6 @@ void CutFreeText(AppState& app) {
     for (int i = item; i < st.nWindows; ++i) Item(app, i) = Item(app, i + 1);
     ResetText(app, st.nWindows);
     --st.nWindows;
-}
-
-void DeleteFreeText(AppState& app) {
-    ViewState& v = app.view;
-    app.stores.bNeedSave = true;
-    CutFreeText(app);
-    v.HilitedWindow = -1;
-    v.Select_Flag = -1;
-    RefreshScreen(app);
 }
 
 }  // namespace korvane

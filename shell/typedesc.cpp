@@ -9,6 +9,7 @@
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "shell/draw.h"
+#include "shell/line.h"
 #include "shell/lock.h"
 #include "shell/memory.h"
 #include "shell/okmessag.h"
@@ -183,14 +184,8 @@ void ConnectTextEdit(AppState& app) {
     in.MakeNewWindow = [](AppState& a) {
         MakeNewWindow(a, a.view.gesture.mousex, a.view.gesture.mousey);
     };
-    in.RedrawRect = [](AppState& a) { RedrawRect(a); };
-    in.DropTextBox = [](AppState& a, bool back) {
-        if (back) {
-            SetTextBack(a);
-        } else {
-            SetBoxFromWindowRect(a, a.view.ActiveWindow, a.view.gesture.band.now);
-        }
-    };
+    in.CutFreeText = [](AppState& a) { CutFreeText(a); };
+    in.InsertLine = [](AppState& a, int where) { InsertLine(a, where); };
     platform::EditBox* box = TypingBox(app);
     if (box == nullptr) return;
     box->onKey = [&app](platform::EditKey key) { return EditProc(app, key); };

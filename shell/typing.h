@@ -47,20 +47,12 @@ int SetText2(AppState& app, std::string_view text);
 void MakeNewWindow(AppState& app, int x, int y);
 // Opens item `item` for typing; with `focus` the box gets the keyboard focus.
 void SetTheWindow(AppState& app, int item, bool focus);
-// The resize rubber band: the dragged corner (DragMode 1-4) follows the pointer.
-void RedrawRect(AppState& app);
 // The right and bottom of ActiveWindow's box from a window position.
 void SetTextData1(AppState& app, platform::Point corner);
-// Item `item`'s box from a rectangle in window positions (corners in any order).
-void SetBoxFromWindowRect(AppState& app, int item, const platform::Rect& r);
-// Puts ActiveWindow's box back where it was at the press and redraws the chart.
-void SetTextBack(AppState& app);
 // Deletes the highlighted item (HilitedWindow): the later ones move down by one.
 void CutFreeText(AppState& app);
 // Blanks item `item`'s record.
 void ResetText(AppState& app, int item);
-// Delete and Cut with a text box selected: the box goes and the chart is redrawn.
-void DeleteFreeText(AppState& app);
 
 // ---- Keys ----
 // A key of the edit box's own table; false when the key is swallowed.

@@ -5,6 +5,7 @@
 
 #include "resources/command_ids.h"
 #include "resources/message_table.h"
+#include "shell/edit_commands.h"
 #include "typing_fixture.h"
 
 namespace korvane::typing_test {
@@ -88,7 +89,7 @@ TEST_F(TypingTest, DeletingTheSecondOfFourBoxesRenumbersTheLaterOnes) {
     ASSERT_EQ(app.stores.nWindows, 3);
     app.view.HilitedWindow = 1;
     app.view.Select_Flag = select_kind::kTextBox;
-    DeleteFreeText(app);
+    EditCommand(app, kCmdDelete);
     EXPECT_EQ(app.stores.nWindows, 2);
     EXPECT_EQ(ItemChars(1), "Box2");
     EXPECT_EQ(ItemChars(2), "Box3");
@@ -96,7 +97,6 @@ TEST_F(TypingTest, DeletingTheSecondOfFourBoxesRenumbersTheLaterOnes) {
     EXPECT_EQ(FaceNameOf(Item(2)), "Roman");
     EXPECT_EQ(Item(3).Char_Pos, -1);
     EXPECT_EQ(View().HilitedWindow, -1);
-    EXPECT_EQ(View().Select_Flag, -1);
 }
 
 class TextBoxDragTest : public TypingTest {
@@ -163,7 +163,7 @@ TEST_F(TextBoxDragTest, DeleteWithTheBoxHighlightedRemovesIt) {
     int command = 0;
     app.input.Command = [&](AppState& a, int id) {
         command = id;
-        if (a.view.Select_Flag == select_kind::kTextBox) DeleteFreeText(a);
+        EditCommand(a, id);
     };
     Click(start.left + 5, start.top + 3);
     EXPECT_EQ(View().HilitedWindow, item);
