@@ -54,7 +54,7 @@ struct ModeFlags {
 struct ToolState {
     std::int16_t Selected_Tool_Mode = 0;  // 0 add and connect, 1 select and move, 2 type text
     std::int16_t SelectedSymbol = 0;      // symbol tool 0-15
-    std::int16_t SelectedConn = -1;       // connector tool 0-9, -1 none
+    std::int16_t SelectedConn = 0;        // connector tool 0-9, -1 none
     std::int16_t SelectedVConn = 0;       // task-link tool 0-3
     bool bToolSymClicked = false;         // the last toolbox click was on a symbol tool
     bool bToolConnClicked = false;        // ... on a connector tool

@@ -8,9 +8,6 @@
 #include <memory>
 
 #include "chart_view.h"
-#include "event_loop.h"
-#include "main_window.h"
-#include "platform/testing/test_services.h"
 #include "resources/command_ids.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -19,24 +16,17 @@
 #include "shell/memory.h"
 #include "shell/toolmode.h"
 #include "shell/window_pos.h"
+#include "shown_window.h"
 #include "timescale/grafcalc.h"
-#include "toolbox_window.h"
 
 namespace korvane {
 namespace {
 
 class EditingWindowTest : public ::testing::Test {
   protected:
-    EditingWindowTest() {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = "/nonexistent-home";
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->resize(1280, 1000);
-        window->show();
-        EXPECT_TRUE(gui_testing::WaitFor([&] { return window->toolbox()->isVisible(); }));
+    EditingWindowTest() : window(shown.window), boxes(shown.boxes) {
+        EXPECT_TRUE(shown.started);
         window->toolbox()->hide();  // out of the way of the clicks
-        window->services().messageBoxes = &boxes;
         AppState& a = app();
         LockTaskData(a);
         for (int line = 0; line < 4; ++line)
@@ -110,9 +100,9 @@ class EditingWindowTest : public ::testing::Test {
         return text;
     }
 
-    platform::testing::MemorySettings settings;
-    platform::testing::TestMessageBoxes boxes;
-    std::unique_ptr<KorvaneMainWindow> window;
+    gui_testing::ShownWindow shown;
+    std::unique_ptr<KorvaneMainWindow>& window;
+    platform::testing::TestMessageBoxes& boxes;
 };
 
 TEST_F(EditingWindowTest, ADragAlongALineAddsASymbolAtTheDateUnderThePointer) {
@@ -161,6 +151,34 @@ TEST_F(EditingWindowTest, ASymbolIsMovedByADragAndADragFromItAddsAConnectedOne) 
     const SymLinkRec& first = SymLink(app().stores, SymbolAt(app().stores, 2, 0));
     EXPECT_EQ(first.Conn1_To, 1);
     EXPECT_EQ(first.Conn1_Type, 2);
+}
+
+TEST_F(EditingWindowTest, ClicksJoinTwoSymbolsByAConnectorAndByATaskLink) {
+    Drag({ScheduleX(20), LineY(1)}, {ScheduleX(30), LineY(1)});
+    Drag({ScheduleX(20), LineY(1)}, {ScheduleX(60), LineY(1)});
+    Drag({ScheduleX(20), LineY(3)}, {ScheduleX(70), LineY(3)});
+    ASSERT_EQ(Last(1), 1);
+    ASSERT_EQ(Last(3), 0);
+    app().view.tools.Selected_Tool_Mode = 1;
+    ApplyToolMode(app());
+    struct Case {
+        bool link;
+        int line, slot;
+    };
+    for (const Case c : {Case{false, 1, 1}, Case{true, 3, 0}}) {
+        Click({SymX(1, 0), LineY(1)});  // the first symbol, then the tool: command 309
+        ASSERT_EQ(app().view.Select_Flag, 2);
+        EXPECT_TRUE(boxes.shown.empty()) << "selecting it";
+        app().view.tools.bVertConnecting = c.link;
+        window->onCommand(kCmdConnectFromSymbol);
+        Click({SymX(c.line, c.slot), LineY(c.line)});
+        Repaint();
+        EXPECT_TRUE(boxes.shown.empty()) << c.link;
+    }
+    const SymLinkRec& first = SymLink(app().stores, SymbolAt(app().stores, 1, 0));
+    EXPECT_EQ(first.Conn1_To, 1);
+    EXPECT_EQ(first.Link1_Line, 3);
+    EXPECT_EQ(first.Link1_Sym, 0);
 }
 
 TEST_F(EditingWindowTest, TwoLinesCutAndPastedAtAnotherLine) {
