@@ -30,6 +30,7 @@
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_services.h"
 #include "resources/main_menu.h"
+#include "shell/edit_commands.h"
 #include "shell/startup.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
@@ -105,14 +106,10 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     chartView_->setPaintedHandler([this] { onClientPainted(); });
     chartView_->attachChart(*state_);
     // The selection's highlights follow paints and scrolls; the keys' commands go to the
-    // dispatcher.
+    // dispatcher, the toolbox's to the toolbox (which asks for its repaint itself).
     ConnectInput(*state_);
+    ConnectEditing(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
-    state_->input.ToolboxCommand = [this, next = state_->input.ToolboxCommand](AppState& a,
-                                                                               int id) {
-        next(a, id);
-        if (toolbox_ != nullptr) toolbox_->update();
-    };
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
             setup.settingsPath, [this] { onSettingsFileChanged(); });
@@ -169,6 +166,7 @@ void KorvaneMainWindow::createChildWindows() {
     movingWindow_ = new MovingWindow(client);
     edit_ = new ChartEdit(client);
     toolbox_ = new ToolboxWindow(client);
+    toolbox_->attachChart(*state_);
     toolbox_->setMoveHandler([this](QPoint p) {
         state_->view.ToolX = p.x();
         state_->view.ToolY = p.y();

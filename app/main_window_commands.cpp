@@ -17,8 +17,9 @@
 #include "resources/command_ids.h"
 #include "shell/about.h"
 #include "shell/draw.h"
+#include "shell/edit_commands.h"
 #include "shell/memory.h"
-#include "shell/select_kinds.h"
+#include "shell/toolproc.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
 #include "timescale/griddlg.h"
@@ -206,6 +207,12 @@ void KorvaneMainWindow::onCommand(int id) {
             app.pass.windowHooks.PickUpText(app);
             ToggleRasterFonts(app);
             break;
+        case kCmdConnectFromSymbol:
+            ConnectFromSymbol(app);
+            break;
+        case kCmdToolbox:
+            ToggleToolbox(app);
+            break;
         case kCmdSymbolStyle:
             RunSymSelCommand(app);
             break;
@@ -222,8 +229,14 @@ void KorvaneMainWindow::onCommand(int id) {
             PutLegOpts(app);
             break;
         case kCmdCut:
+        case kCmdCopy:
         case kCmdDelete:
-            if (app.view.Select_Flag == select_kind::kLegend) CutLegendSelection(app);
+        case kCmdPasteLine:
+        case kCmdClearHorzConns:
+        case kCmdClearVertConns:
+        case kCmdClearSymbols:
+        case kCmdSymDepMode:
+            EditCommand(app, id);
             break;
         case kCmdExit:
             requestClose();

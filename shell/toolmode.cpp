@@ -2,6 +2,7 @@
 
 #include "shell/app_state.h"
 #include "shell/select.h"
+#include "shell/tools.h"
 #include "shell/wndproc.h"
 
 namespace korvane {
@@ -29,6 +30,7 @@ void ApplyToolMode(AppState& app) {
     }
     ResetCursor(app, shape);
     v.CurCursor = shape;
+    InvalidateToolbox(app, ToolAreaRect(ToolArea::ModeRow));
 }
 
 void NextToolMode(AppState& app) {

@@ -7,7 +7,8 @@ namespace korvane {
 struct AppState;
 
 // Puts Selected_Tool_Mode in force: bPoint and bAddText, the highlights (taken down for text
-// mode, which also gives the chart the focus) and the cursor, which becomes CurCursor.
+// mode, which also gives the chart the focus) and the cursor, which becomes CurCursor; the
+// toolbox's mode row is repainted.
 void ApplyToolMode(AppState& app);
 
 // The next mode (command 100 to the toolbox): the highlights and the selection go, bAddText

@@ -9,6 +9,7 @@
 
 #include "platform/geometry.h"
 #include "platform/system_services.h"
+#include "shell/edit_state.h"
 #include "timescale/date_types.h"
 
 namespace korvane {
@@ -105,6 +106,7 @@ struct GestureState {
     bool bAddText = false;            // a click opens a text for typing (text mode)
     std::int16_t DragMode = 0;        // text box: 0 move, 1-4 resize by a corner
     RubberBand band;
+    platform::Rect boxAtPress;   // the pressed text box in chart coordinates
     bool bhDCExist = false;      // a text box's rubber band is held
     std::int16_t tmpdif = 100;   // the schedule's width while a symbol is moved
     std::int16_t ToolMode = 0;   // the toolbox's pending tool action
@@ -122,6 +124,7 @@ struct ViewState : InteractionDefaults, ModeFlags {
     ToolState tools;
     SelectionState sel;
     GestureState gesture;
+    EditState edit;
 
     std::int16_t Mag_Factor = 100;  // 0 fit in window, else percent
     std::int16_t nHscrollPos = 0;

@@ -5,7 +5,7 @@
 #include "shell/app_state.h"
 #include "shell/draw.h"
 #include "shell/select.h"
-#include "shell/toolmode.h"
+#include "shell/toolproc.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
 
@@ -88,9 +88,7 @@ bool OnKeyDown(AppState& app, ChartKey key, bool shift) {
 void ConnectInput(AppState& app) {
     app.pass.windowHooks.DeHiliteStuff = [](AppState& a) { DeHiliteStuff(a); };
     app.pass.windowHooks.RestoreHighlight = [](AppState& a) { RestoreHighlight(a); };
-    app.input.ToolboxCommand = [](AppState& a, int command) {
-        if (command == kCmdToolboxNextMode) NextToolMode(a);
-    };
+    app.input.ToolboxCommand = [](AppState& a, int command) { ToolboxCommand(a, command); };
 }
 
 }  // namespace korvane

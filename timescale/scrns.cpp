@@ -7,8 +7,8 @@
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/draw.h"
+#include "shell/hilite.h"
 #include "shell/select_kinds.h"
-#include "shell/window_dc.h"
 #include "timescale/convert.h"
 #include "timescale/date.h"
 #include "timescale/grtopinf.h"
@@ -140,10 +140,7 @@ void SCRCURD::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDraw
 int SelCurd(AppState& app, bool doubleClick) {
     app.pass.windowHooks.DeHiliteStuff(app);
     app.view.Select_Flag = select_kind::kCurrentDate;
-    if (!doubleClick) {
-        WindowDC dc(app);
-        HiliteCurd(app, dc.get(), kDrawHighlighted);
-    }
+    if (!doubleClick) HiliteCurd(app, kHiliteOn);
     app.pass.windowHooks.GrayMenuItems(app);
     return doubleClick ? PutCurdBox(app) : 0;
 }

@@ -46,9 +46,8 @@ void FreeCurrentDate(AppState& app);
 
 // A click on the current-date label: the previous selection's highlight is removed and the
 // label becomes the selection (Select_Flag 9), drawn highlighted on the window for a single
-// click, and the menu follows; a double click then opens
-// the Current Date Options dialog, which redraws the chart after OK. Returns the dialog's
-// result for a double click, else 0.
+// click, and the menu follows; a double click then opens the Current Date Options dialog,
+// which redraws the chart after OK. Returns the dialog's result for a double click, else 0.
 int SelCurd(AppState& app, bool doubleClick);
 
 // Command 609: runs the dialog; the format counts as changed in every outcome, and after OK

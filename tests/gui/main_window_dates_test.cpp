@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "platform/testing/test_services.h"
 #include "resources/command_ids.h"
 #include "shell/chart_access.h"
+#include "shell/window_pos.h"
 #include "timescale/getxy.h"
 #include "toolbox_window.h"
 
@@ -94,6 +96,34 @@ TEST_F(DateCommandsTest, CurrentDateDialogHidesTheLineAndTheChartIsRepainted) {
     EXPECT_TRUE(app().files.bNeedSaveTemplate);
     EXPECT_TRUE(app().stores.bNeedSave);
     // The repaint comes by itself.
+    EXPECT_TRUE(WaitFor([&] { return DarkOnCurrentDateLine() == 0; }));
+}
+
+TEST_F(DateCommandsTest, DoubleClickOnTheCurrentDateLabelOpensItsDialog) {
+    gui_testing::ModalWatchdog watchdog;
+    Repainted();
+    const PageGeometry& g = app().geometry;
+    QWidget* client = window->chartView()->clientArea();
+    const QPointF at(g.Curd_left + 3, (g.Titl3_Ypos + WinY(app(), g.MAJ_TOP)) / 2);
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, client->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(client, &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    Settle();
+    EXPECT_EQ(app().view.Select_Flag, 9);
+
+    QString caption;
+    VisitNextModal([&caption](QWidget* dialog) {
+        caption = dialog->windowTitle();
+        Click(dialog, 110);   // "Display Line"
+        Click(dialog, 2101);  // OK
+    });
+    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(caption, "Current Date Options");
+    EXPECT_EQ(app().format.bShowCurDateLine, 0);
     EXPECT_TRUE(WaitFor([&] { return DarkOnCurrentDateLine() == 0; }));
 }
 
