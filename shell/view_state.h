@@ -134,6 +134,7 @@ struct ViewState : InteractionDefaults, ModeFlags {
     int ToolX = 0;
     int ToolY = 5;
     bool bToolboxShown = true;
+    std::int16_t bSymDepMode = 0;  // moving a symbol shifts the symbols that depend on it
 
     int xClient = 0;  // client size
     int yClient = 0;
