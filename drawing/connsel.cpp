@@ -167,40 +167,38 @@ bool CONNSEL::onInit(platform::DialogContext& dlg) {
     return true;
 }
 
-bool CONNSEL::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
+bool ConnSelProc::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
     using namespace connsel_dialog;
     if (notifyCode == platform::notify::kSelChange) {
         RedrawSampleConn(dlg);
         return true;
     }
-    if (notifyCode != platform::notify::kClicked) return false;
+    if (notifyCode != platform::notify::kClicked || (id != kOk && id != kCancel)) return false;
     if (id == kOk) {
-        app_.files.bNeedSaveTemplate = true;
         firstPaint_ = false;
-        readLists(dlg);
-        const std::int16_t style = app_.view.tools.SelectedConn;
-        if (style >= 0 && style < kConnectorTools) {
-            const auto s = static_cast<std::size_t>(style);
-            ChartFormat& f = app_.format;
-            f.Tool_Conn_FillColor[s] = work_.fillColor;
-            f.Tool_Conn_Type[s] = work_.type;
-            f.Tool_Conn_FillPatt[s] = work_.fillPatt;
-            f.Tool_Conn_LinePatt[s] = work_.linePatt;
-            f.Tool_Conn_OutColor[s] = work_.lineColor;
-            InvalidateToolbox(app_);
-        }
-        app_.view.tools.SelectedConn = -1;
-        app_.view.bSettingDefault = 0;
-        app_.device.bDialog = 0;
-        dlg.endDialog(1);
-        return true;
+        store(dlg);
     }
-    if (id == kCancel) {
-        app_.device.bDialog = 0;
-        dlg.endDialog(0);
-        return true;
+    app_.device.bDialog = 0;
+    dlg.endDialog(id == kOk ? 1 : 0);
+    return true;
+}
+
+void CONNSEL::store(platform::DialogContext& dlg) {
+    app_.files.bNeedSaveTemplate = true;
+    readLists(dlg);
+    const std::int16_t style = app_.view.tools.SelectedConn;
+    if (style >= 0 && style < kConnectorTools) {
+        const auto s = static_cast<std::size_t>(style);
+        ChartFormat& f = app_.format;
+        f.Tool_Conn_FillColor[s] = work_.fillColor;
+        f.Tool_Conn_Type[s] = work_.type;
+        f.Tool_Conn_FillPatt[s] = work_.fillPatt;
+        f.Tool_Conn_LinePatt[s] = work_.linePatt;
+        f.Tool_Conn_OutColor[s] = work_.lineColor;
+        InvalidateToolbox(app_);
     }
-    return false;
+    app_.view.tools.SelectedConn = -1;
+    app_.view.bSettingDefault = 0;
 }
 
 bool VERTCONNSEL::onInit(platform::DialogContext& dlg) {
@@ -216,32 +214,14 @@ bool VERTCONNSEL::onInit(platform::DialogContext& dlg) {
     return true;
 }
 
-bool VERTCONNSEL::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
-    using namespace connsel_dialog;
-    if (notifyCode == platform::notify::kSelChange) {
-        RedrawSampleConn(dlg);
-        return true;
-    }
-    if (notifyCode != platform::notify::kClicked) return false;
-    if (id == kOk) {
-        std::int16_t& style = app_.view.tools.SelectedVConn;
-        if (style < 0 || style >= kTaskLinkTools) style = 0;
-        firstPaint_ = false;
-        readLists(dlg);
-        const auto s = static_cast<std::size_t>(style);
-        app_.format.Tool_Vconn_Color[s] = work_.lineColor;
-        app_.format.Tool_Vconn_LinePatt[s] = work_.linePatt;
-        InvalidateToolbox(app_);
-        app_.device.bDialog = 0;
-        dlg.endDialog(1);
-        return true;
-    }
-    if (id == kCancel) {
-        app_.device.bDialog = 0;
-        dlg.endDialog(0);
-        return true;
-    }
-    return false;
+void VERTCONNSEL::store(platform::DialogContext& dlg) {
+    std::int16_t& style = app_.view.tools.SelectedVConn;
+    if (style < 0 || style >= kTaskLinkTools) style = 0;
+    readLists(dlg);
+    const auto s = static_cast<std::size_t>(style);
+    app_.format.Tool_Vconn_Color[s] = work_.lineColor;
+    app_.format.Tool_Vconn_LinePatt[s] = work_.linePatt;
+    InvalidateToolbox(app_);
 }
 
 namespace {

@@ -16,6 +16,9 @@ struct AppState;
 class ConnSelProc : public platform::DialogProc {
   public:
     explicit ConnSelProc(AppState& app, bool vertical) : app_(app), vertical_(vertical) {}
+    // A change in a list repaints the sample; OK stores the dialog's values (store) and ends
+    // with 1, Cancel ends with 0.
+    bool onCommand(platform::DialogContext& dlg, int id, int notifyCode) override;
     int onMeasureItem(int controlId) override;
     void onDrawItem(platform::DialogContext& dlg, const platform::OwnerDrawItem& item,
                     platform::DrawingContext& dc) override;
@@ -24,6 +27,8 @@ class ConnSelProc : public platform::DialogProc {
     const ConnectorLook& working() const { return work_; }
 
   protected:
+    // OK: the dialog's values into its style.
+    virtual void store(platform::DialogContext& dlg) = 0;
     // Reads the lists of the dialog into the working copy, corrected: a fill pattern outside
     // 0-11 and a line pattern outside 0-3 as 0, a colour outside 0-13 as black.
     void readLists(const platform::DialogContext& dlg);
@@ -50,7 +55,9 @@ class CONNSEL : public ConnSelProc {
   public:
     explicit CONNSEL(AppState& app) : ConnSelProc(app, false) {}
     bool onInit(platform::DialogContext& dlg) override;
-    bool onCommand(platform::DialogContext& dlg, int id, int notifyCode) override;
+
+  protected:
+    void store(platform::DialogContext& dlg) override;
 };
 
 // The procedure of "VertConnSel" for SelectedVConn (outside 0-3: 0). OK stores the corrected
@@ -60,7 +67,9 @@ class VERTCONNSEL : public ConnSelProc {
   public:
     explicit VERTCONNSEL(AppState& app) : ConnSelProc(app, true) {}
     bool onInit(platform::DialogContext& dlg) override;
-    bool onCommand(platform::DialogContext& dlg, int id, int notifyCode) override;
+
+  protected:
+    void store(platform::DialogContext& dlg) override;
 };
 
 // Commands 7003 and 7004: take over typed text, mark the template changed, set

@@ -55,11 +55,6 @@ struct InputHooks {
     std::function<void(AppState&, int item)> SetTheWindow = [](AppState&, int) {};
     // Makes a new text box at the press and opens it (the text store grown by one item).
     std::function<void(AppState&)> MakeNewWindow = [](AppState&) {};
-    // The resize rubber band follows the pointer (DragMode 1-4).
-    std::function<void(AppState&)> RedrawRect = [](AppState&) {};
-    // A text box moved or resized: takes the new rectangle (gesture.band.now, window
-    // positions), or puts the box back where it was when `back` is set.
-    std::function<void(AppState&, bool back)> DropTextBox = [](AppState&, bool) {};
 
     // ---- The main window ----
     // A command sent to the main window's dispatcher (Delete 8112, Cut 201).

@@ -13,6 +13,7 @@
 #include "shell/select_kinds.h"
 #include "shell/toolmode.h"
 #include "shell/tools.h"
+#include "timescale/getxy.h"
 
 namespace korvane {
 
@@ -213,7 +214,83 @@ int SetToolSymConnType(AppState& app, int tool, int kind, bool shift) {
 }
 
 void ToolButtonUp(AppState& app) {
-    app.view.bAddSym = false;
+    ViewState& v = app.view;
+    v.bAddSym = false;
+    if (v.tools.Selected_Tool_Mode != 1 || v.NumSelectedSymbols < 0) return;
+    const std::int16_t line = v.Select_LineNo;
+    const std::int16_t slot = v.Select_KvnNo;
+    const int last = std::min<int>(v.NumSelectedSymbols, kMaxSelectedSymbols - 1);
+    for (int i = 0; i <= last; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        v.Select_LineNo = v.sel.SelectedSymbolsLine[k];
+        v.Select_KvnNo = v.sel.SelectedSymbols[k];
+        if (v.tools.bToolConnClicked)
+            RefreshConn(app);
+        else
+            RefreshSymbol(app);
+    }
+    v.Select_LineNo = line;
+    v.Select_KvnNo = slot;
+}
+
+namespace {
+
+// The selected symbol's number, when the line and the slot hold one.
+std::optional<std::int32_t> SelectedSymbolNumber(const AppState& app) {
+    const ChartStores& st = app.stores;
+    const int line = app.view.Select_LineNo;
+    const int slot = app.view.Select_KvnNo;
+    if (!ValidLine(st, line) || slot < 0 || slot > Line(st, line).last_sym ||
+        !ValidSlot(st, line, slot))
+        return std::nullopt;
+    const std::int32_t s = SymbolAt(st, line, slot);
+    if (!ValidSymbol(st, s)) return std::nullopt;
+    return s;
+}
+
+int RefreshInvRect(AppState& app) {
+    app.pass.bRefreshingLine = true;
+    if (app.sys.window != nullptr) app.sys.window->invalidate(app.pass.invalrect, true);
+    return 1;
+}
+
+}  // namespace
+
+bool GetSymInvRect(AppState& app) {
+    const std::optional<std::int32_t> s = SelectedSymbolNumber(app);
+    if (!s) return false;
+    const int x = SymLink(app.stores, *s).Win_X;
+    const int y = Line(app.stores, app.view.Select_LineNo).line_top;
+    const int dx = getx(app, 200);
+    const int dy = gety(app, 200);
+    app.pass.invalrect = platform::Rect{x - dx, y - dy, x + dx, y + dy};
+    return true;
+}
+
+bool GetConnInvRect(AppState& app) {
+    const std::optional<std::int32_t> s = SelectedSymbolNumber(app);
+    if (!s) return false;
+    const ChartStores& st = app.stores;
+    const int line = app.view.Select_LineNo;
+    const SymLinkRec& link = SymLink(st, *s);
+    int right = link.Win_X;
+    if (link.Conn1_To >= 0 && ValidSlot(st, line, link.Conn1_To)) {
+        const std::int32_t to = SymbolAt(st, line, link.Conn1_To);
+        if (ValidSymbol(st, to)) right = SymLink(st, to).Win_X;
+    }
+    const int y = Line(st, line).line_top;
+    const int dy = static_cast<int>(gety(app, 350) * app.format.Sym_Size);
+    app.pass.invalrect =
+        platform::Rect{link.Win_X - getx(app, 200), y - dy, right + getx(app, 200), y + dy};
+    return true;
+}
+
+int RefreshSymbol(AppState& app) {
+    return GetSymInvRect(app) ? RefreshInvRect(app) : 0;
+}
+
+int RefreshConn(AppState& app) {
+    return GetConnInvRect(app) ? RefreshInvRect(app) : 0;
 }
 
 void ToolboxCommand(AppState& app, int command) {

@@ -27,8 +27,18 @@ void ToolPress(AppState& app, int x, int y, MouseKind kind, bool shift);
 int SetToolSymConnType(AppState& app, int tool, int kind, bool shift);
 
 // A left button release over the toolbox with no drag running: the armed add gesture is
-// dropped.
+// dropped; in select mode, symbols still listed as selected (a restyle that ended early) have
+// their areas repainted (with their connector 1 after a connector tool).
 void ToolButtonUp(AppState& app);
+
+// The window rectangle around the selected symbol (Win_X +- getx(200), line_top +-
+// gety(200)), or around it and its connector 1 up to the target's Win_X + getx(200) (line_top
+// +- gety(350) x Sym_Size), into invalrect; false when there is no such symbol.
+bool GetSymInvRect(AppState& app);
+bool GetConnInvRect(AppState& app);
+// Invalidate that rectangle (bRefreshingLine set); 1 when one was computed.
+int RefreshSymbol(AppState& app);
+int RefreshConn(AppState& app);
 
 // Commands to the toolbox: 100 moves to the next tool mode, 200 repaints the mode row.
 void ToolboxCommand(AppState& app, int command);

@@ -105,6 +105,7 @@ struct GestureState {
     bool bAddText = false;            // a click opens a text for typing (text mode)
     std::int16_t DragMode = 0;        // text box: 0 move, 1-4 resize by a corner
     RubberBand band;
+    platform::Rect boxAtPress;   // the pressed text box in chart coordinates
     bool bhDCExist = false;      // a text box's rubber band is held
     std::int16_t tmpdif = 100;   // the schedule's width while a symbol is moved
     std::int16_t ToolMode = 0;   // the toolbox's pending tool action

@@ -14,6 +14,7 @@
 #include "shell/memory.h"
 #include "shell/okmessag.h"
 #include "shell/select.h"
+#include "shell/textbox_drag.h"
 #include "shell/window_pos.h"
 #include "shell/wndproc.h"
 #include "timescale/convert.h"
@@ -41,7 +42,7 @@ bool SymbolSelected(const ViewState& v) {
 void DragTextBox(AppState& app) {
     GestureState& gs = app.view.gesture;
     if (gs.DragMode >= 1 && gs.DragMode <= 4) {
-        app.input.RedrawRect(app);
+        RedrawRect(app);
         return;
     }
     gs.band.now = Rect{gs.band.first.left + gs.difx, gs.band.first.top + gs.dify,
@@ -145,7 +146,7 @@ bool IsInDescriptionArea(const AppState& app, const Rect& r) {
 }
 
 // Steps 2 and 3 of the release: a text box moved or resized. True when it was one.
-bool DropTextBox(AppState& app) {
+bool DropTextBoxAtRelease(AppState& app) {
     ViewState& v = app.view;
     GestureState& gs = v.gesture;
     const bool moved = gs.bPoint && gs.DragMode == 0 && v.ActiveWindow >= 0;
@@ -155,8 +156,12 @@ bool DropTextBox(AppState& app) {
     const Rect& now = gs.band.now;
     const bool back =
         IsInDescriptionArea(app, now) || (resized && (now.width() < 3 || now.height() < 3));
-    app.input.DropTextBox(app, back);
-    if (!back) {
+    if (back) {
+        SetTextBack(app);
+    } else {
+        // A resize moved the corner as it went; a click alone leaves the box as it was.
+        if (moved && !(now == gs.band.first)) MoveTextBox(app, gs.band.first, now);
+        if (resized) app.stores.bNeedSave = true;
         if (app.sys.window != nullptr && (resized || gs.MouseMoveCount > 2))
             app.sys.window->invalidate(Widened(gs.band.first, now, gs.startx, gs.starty), true);
         v.ActiveWindow = -1;
@@ -315,7 +320,7 @@ void OnLeftButtonUp(AppState& app, int x, int y) {
     v.bLeftButtonDown = false;
     if (app.sys.window != nullptr) app.sys.window->takeFocus();
 
-    if (DropTextBox(app)) return;  // 2, 3
+    if (DropTextBoxAtRelease(app)) return;  // 2, 3
 
     // 4.
     if (v.Select_Flag == sk::kNothing && !v.bAddSym) {

@@ -50,6 +50,8 @@ bool PressOnTextBox(AppState& app) {
     v.ActiveWindow = static_cast<std::int16_t>(item);
     v.Select_Flag = sk::kTextBox;
     gs.bhDCExist = true;
+    const TextRec& box = app.stores.TextData[static_cast<std::size_t>(item)];
+    gs.boxAtPress = platform::Rect{box.Box_Left, box.Box_Top, box.Box_Right, box.Box_Bottom};
     gs.band.now = TextBoxWindowRect(app, item);
     gs.band.first = gs.band.now;
     DrawBandOutline(app, gs.band.now);

@@ -235,6 +235,63 @@ TEST_F(GestureTest, F12AndTheMiddleButtonStepThroughTheToolModes) {
     EXPECT_FALSE(View().sel.bSymHilited);
 }
 
+TEST_F(GestureTest, InSelectModeATextBoxIsMovedResizedOrPutBack) {
+    ChartStores& st = app.stores;
+    if (st.TextData.empty()) {
+        ASSERT_EQ(GetMoreTextMemory(app), 1);
+    }
+    st.nWindows = 0;
+    TextRec& box = st.TextData[0];
+    box = TextRec{};
+    box.Box_Left = 6000;
+    box.Box_Top = 6200;
+    box.Box_Right = 7000;
+    box.Box_Bottom = 6800;
+    box.Char_Len = 4;
+    const TextRec start = box;
+    app.view.tools.Selected_Tool_Mode = 0;
+    OnKeyDown(app, ChartKey::F12, false);  // select mode
+    const Rect r = TextBoxWindowRect(app, 0);
+    const Point inside{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+
+    struct Case {
+        const char* what;
+        Point from;
+        Point to;
+        bool moved;  // the box takes a new place or size
+    } cases[] = {
+        {"a click alone", inside, inside, false},
+        {"moved", inside, {inside.x + 60, inside.y + 20}, true},
+        {"resized by its bottom-right corner",
+         {r.right, r.bottom},
+         {r.right + 40, r.bottom + 30},
+         true},
+        {"dropped on the descriptions",
+         inside,
+         {WX(app.geometry.COL1_LEFT) + 20 + (inside.x - r.left), LineY(3)},
+         false},
+    };
+    for (const Case& c : cases) {
+        box = start;
+        st.bNeedSave = false;
+        Drag(c.from, c.to, 12);
+        EXPECT_EQ(View().Select_Flag, 30) << c.what;
+        OnLeftButtonUp(app, c.to.x, c.to.y);
+        EXPECT_EQ(box != start, c.moved) << c.what;
+        EXPECT_EQ(st.bNeedSave, c.moved) << c.what;
+        EXPECT_EQ(View().ActiveWindow, -1) << c.what;
+        EXPECT_FALSE(View().bChildWindow) << c.what;
+    }
+    // The move keeps the size; the resize keeps the top-left corner.
+    box = start;
+    Drag({r.right, r.bottom}, {r.right + 40, r.bottom + 30}, 12);
+    OnLeftButtonUp(app, r.right + 40, r.bottom + 30);
+    EXPECT_EQ(box.Box_Left, start.Box_Left);
+    EXPECT_EQ(box.Box_Top, start.Box_Top);
+    EXPECT_GT(box.Box_Right, start.Box_Right);
+    EXPECT_GT(box.Box_Bottom, start.Box_Bottom);
+}
+
 TEST_F(GestureTest, CtrlSSavesANamedChart) {
     const std::string path = ::testing::TempDir() + "click-ctrl-s.kv3";
     app.files.kvnFileName = path;

@@ -118,6 +118,16 @@ TEST_F(SelectTest, EachAreaSelectsItsKind) {
         if (c.slot >= 0) {
             EXPECT_EQ(View().Select_KvnNo, c.slot) << c.what;
         }
+        // A line or a symbol starts its list afresh with itself; no other kind lists anything.
+        EXPECT_EQ(View().NumSelectedLines, c.flag == 1 ? 0 : -1) << c.what;
+        EXPECT_EQ(View().NumSelectedSymbols, c.flag == 2 ? 0 : -1) << c.what;
+        if (c.flag == 1) {
+            EXPECT_EQ(View().sel.SelectedLines[0], c.line) << c.what;
+        }
+        if (c.flag == 2) {
+            EXPECT_EQ(View().sel.SelectedSymbolsLine[0], c.line) << c.what;
+            EXPECT_EQ(View().sel.SelectedSymbols[0], c.slot) << c.what;
+        }
         OnLeftButtonUp(app, c.x, c.y);
     }
     EXPECT_EQ(View().HilitedWindow, 0);

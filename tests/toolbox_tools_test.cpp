@@ -317,6 +317,17 @@ TEST_F(ToolboxTest, ConnectorToolRestylesUntilASymbolLacksTheConnector) {
     EXPECT_EQ(LinkOf(4, c).Conn1_Type, cType);
     EXPECT_EQ(app.view.Select_Flag, 2);  // the selection stays
     EXPECT_TRUE(tp.window.invalidated.empty());
+    // The release repaints each listed symbol with its connector 1.
+    Line(app.stores, 1).line_top = 300;
+    LinkOf(1, a).Win_X = 100;
+    LinkOf(1, a2).Win_X = 180;
+    ToolButtonUp(app);
+    ASSERT_EQ(tp.window.invalidated.size(), 3u);
+    const int dy = static_cast<int>(Y(350) * app.format.Sym_Size);
+    EXPECT_EQ(tp.window.invalidated[0].rect,
+              (Rect{100 - X(200), 300 - dy, 180 + X(200), 300 + dy}));
+    EXPECT_EQ(app.view.Select_Flag, 2);
+    tp.window.invalidated.clear();
     // With Shift, connector 2.
     SelectSymbols({{1, a}});
     Press(60, 110, true);  // connector tool 5

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "chart_view.h"
-#include "event_loop.h"
 #include "main_window.h"
 #include "moving_window.h"
 #include "platform/testing/test_services.h"
@@ -24,6 +23,7 @@
 #include "shell/view.h"
 #include "shell/window_pos.h"
 #include "shell/wndproc.h"
+#include "shown_window.h"
 #include "timescale/convert.h"
 #include "timescale/grafcalc.h"
 #include "toolbox_window.h"
@@ -31,25 +31,15 @@
 namespace korvane {
 namespace {
 
+using gui_testing::IsDark;
 using gui_testing::Settle;
-using gui_testing::WaitFor;
-
-bool IsDark(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y).lightness() < 100;
-}
+using gui_testing::ShownWindow;
 
 class ClickWindowTest : public ::testing::Test {
   protected:
     ClickWindowTest() {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = "/nonexistent-home";
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->resize(1280, 1000);
-        window->show();
-        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
+        EXPECT_TRUE(shown.started);
         window->toolbox()->hide();  // out of the way of the clicks
-        window->services().messageBoxes = &boxes;
         AppState& a = app();
         LockTaskData(a);
         PutColumnInfo(a, 1, 2, "Ab");  // the rest of its bar is blanks
@@ -110,9 +100,8 @@ class ClickWindowTest : public ::testing::Test {
         return all == 0 ? 0 : 100 * dark / all;
     }
 
-    platform::testing::MemorySettings settings;
-    platform::testing::TestMessageBoxes boxes;
-    std::unique_ptr<KorvaneMainWindow> window;
+    ShownWindow shown;
+    std::unique_ptr<KorvaneMainWindow>& window = shown.window;
 };
 
 // Each zoom and scroll: a click on a description selects the line and lights its bar, a

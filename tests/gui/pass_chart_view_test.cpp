@@ -18,6 +18,7 @@
 #include "main_window.h"
 #include "platform/testing/test_services.h"
 #include "shell/view.h"
+#include "shown_window.h"
 #include "timescale/getxy.h"
 #include "toolbox_window.h"
 
@@ -25,25 +26,13 @@ namespace korvane {
 namespace {
 
 using gui_testing::Settle;
-using gui_testing::WaitFor;
 
-bool IsDark(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y).lightness() < 100;
-}
+using gui_testing::IsDark;
+using gui_testing::ShownWindow;
 
 class ChartViewPassTest : public ::testing::Test {
   protected:
-    ChartViewPassTest() {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = "/nonexistent-home";
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->resize(1280, 1000);
-        window->show();
-        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
-        Settle();
-        window->services().messageBoxes = &boxes;
-    }
+    ChartViewPassTest() { EXPECT_TRUE(started.started); }
     AppState& app() { return window->state(); }
     ChartView& view() { return *window->chartView(); }
     // Repaints the whole client area now.
@@ -55,9 +44,9 @@ class ChartViewPassTest : public ::testing::Test {
     int X(int logical) { return getx(app(), logical) - app().view.xChar * app().view.nHscrollPos; }
     int Y(int logical) { return gety(app(), logical) - app().view.yChar * app().view.nVscrollPos; }
 
-    platform::testing::MemorySettings settings;
-    platform::testing::TestMessageBoxes boxes;
-    std::unique_ptr<KorvaneMainWindow> window;
+    ShownWindow started;
+    std::unique_ptr<KorvaneMainWindow>& window = started.window;
+    platform::testing::TestMessageBoxes& boxes = started.boxes;
 };
 
 TEST_F(ChartViewPassTest, FirstPaintDrawsTheInitialPage) {

@@ -18,6 +18,7 @@
 #include "shell/chart_access.h"
 #include "shell/draw.h"
 #include "shell/tools.h"
+#include "shell/window_pos.h"
 #include "toolbox_window.h"
 
 namespace korvane {
@@ -177,6 +178,37 @@ TEST_F(ToolboxWindowTest, DoubleClickedSymbolStyleRedrawsTheChartsSymbolsInTheNe
     EXPECT_EQ(a.view.tools.SelectedSymbol, 7);
     EXPECT_EQ(a.format.Tool_Sym_Type[7], 25);
     EXPECT_TRUE(WaitFor([&] { return window->chartView()->backingImage() != before; }));
+}
+
+// The symbol tool picked in the toolbox is the one a drag along a line in add mode adds.
+TEST_F(ToolboxWindowTest, APickedSymbolToolIsWhatADragAlongALineAdds) {
+    int addedStyle = -1;
+    int addedLine = -1;
+    app().input.AddNewSymbol = [&](AppState& a, int, int) {
+        addedStyle = a.view.tools.SelectedSymbol;
+        addedLine = a.view.Select_LineNo;
+        return 1;
+    };
+    Click({65, 50});  // symbol tool 7
+    ASSERT_EQ(app().view.tools.SelectedSymbol, 7);
+    ASSERT_EQ(app().view.tools.Selected_Tool_Mode, 0);
+    const PageGeometry& g = app().geometry;
+    QWidget* chart = window->chartView()->clientArea();
+    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        const QPointF p(at);
+        QMouseEvent event(type, p, chart->mapToGlobal(p),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(chart, &event);
+    };
+    const int from = WinX(app(), g.GRAPH_LEFT + (g.GRAPH_RT - g.GRAPH_LEFT) / 10);
+    const int y = Line(app().stores, 3).line_top;
+    mouse(QEvent::MouseButtonPress, {from, y}, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i) mouse(QEvent::MouseMove, {from + 15 * i, y}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {from + 150, y}, Qt::NoButton);
+    Settle();
+    EXPECT_EQ(addedStyle, 7);
+    EXPECT_EQ(addedLine, 3);
 }
 
 TEST_F(ToolboxWindowTest, HideAndShowToolbox) {
