@@ -95,7 +95,7 @@ void GrayMenuItems(AppState& app) {
     m.enableItem(kCmdPasteLine, v.bCutLine);  // 7
     Gray(m, {kCmdCut, kCmdCopy, kCmdClearHorzConns, kCmdClearSymbols, kCmdTextStyle, kCmdDateOffset,
              kCmdIndivTextSize});
-    if (app.stores.bNeedSave || app.env.bNamedFile || app.stores.Num_Lines >= 0)  // 8
+    if (app.stores.bNeedSave || app.files.bNamedFile || app.stores.Num_Lines >= 0)  // 8
         Enable(m, {kCmdExportCsv});
     if (v.Select_Flag >= sk::kTextBox) {  // 9
         EnableText(m, kCmdDelete, "&Delete Text Item");

@@ -112,11 +112,11 @@ TEST_F(MenusTest, PasteLineAndExportFollowTheCutBufferAndTheChart) {
     EXPECT_FALSE(Enabled(kCmdPasteLine));
     EXPECT_FALSE(Enabled(kCmdExportCsv));
     app.view.bCutLine = true;
-    app.env.bNamedFile = true;
+    app.files.bNamedFile = true;
     GrayMenuItems(app);
     EXPECT_TRUE(Enabled(kCmdPasteLine));
     EXPECT_TRUE(Enabled(kCmdExportCsv));
-    app.env.bNamedFile = false;
+    app.files.bNamedFile = false;
     app.stores.Num_Lines = 0;
     GrayMenuItems(app);
     EXPECT_TRUE(Enabled(kCmdExportCsv));
@@ -231,7 +231,9 @@ TEST_F(MenusTest, EachToggleFlipsItsFlagAndMarksWhatItChanged) {
             mp.tp.window.invalidated.clear();
             ASSERT_TRUE(SmallCommand(app, c.id));
             EXPECT_EQ(c.flag(app), want);
-            if (c.checks) EXPECT_EQ(menu().isChecked(c.id), want != 0);
+            if (c.checks) {
+                EXPECT_EQ(menu().isChecked(c.id), want != 0);
+            }
             EXPECT_EQ(app.stores.bNeedSave, c.chart);
             EXPECT_EQ(app.files.bNeedSaveTemplate, c.format);
             EXPECT_EQ(Redrawn(), c.redraws);

@@ -25,6 +25,7 @@ class MenusWindowTest : public ::testing::Test {
         MainWindowSetup setup;
         setup.settings = &settings;
         setup.home = "/nonexistent-home";
+        setup.helpFile = "/nonexistent-help/index.html";
         window = std::make_unique<KorvaneMainWindow>(setup);
         window->showMaximized();
         EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));

@@ -19,6 +19,7 @@
 #include "platform/testing/test_services.h"
 #include "resources/command_ids.h"
 #include "shell/chart_access.h"
+#include "shell/graymenu.h"
 #include "timescale/getxy.h"
 #include "timescale/grafcalc.h"
 #include "toolbox_window.h"
@@ -104,6 +105,7 @@ TEST_F(StyleDialogsWindowTest, LineGridDialogChangesTheSelectedLineAlone) {
     app().format.bHorzGraph = 0;
     app().view.Select_Flag = 1;
     app().view.Select_LineNo = 0;
+    GrayMenuItems(app());  // as the click that selects the line does
     Choose(kCmdGridLine, [&](QWidget* dialog) {
         Click(dialog, "Graph area");
         Click(dialog, "OK");
@@ -129,6 +131,7 @@ TEST_F(StyleDialogsWindowTest, VerticalGridAndTextStyleDialogsStoreTheirChoices)
 
     app().view.Select_Flag = 1;
     app().view.Select_LineNo = 2;
+    GrayMenuItems(app());
     Choose(kCmdIndivTextSize, [](QWidget* dialog) {
         Click(dialog, "Bold");
         Click(dialog, "OK");
@@ -139,6 +142,7 @@ TEST_F(StyleDialogsWindowTest, VerticalGridAndTextStyleDialogsStoreTheirChoices)
 TEST_F(StyleDialogsWindowTest, ElementDialogTakesTheFaceChosenFromThePrinterFaces) {
     app().format.Titl1 = "Plan";
     app().view.Select_Flag = 4;
+    GrayMenuItems(app());
     std::string chosen;
     int faces = 0;
     Choose(kCmdTextStyle, [&](QWidget* dialog) {
