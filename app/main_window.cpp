@@ -30,6 +30,7 @@
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_services.h"
 #include "resources/main_menu.h"
+#include "shell/edit_commands.h"
 #include "shell/startup.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
@@ -107,6 +108,7 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // The selection's highlights follow paints and scrolls; the keys' commands go to the
     // dispatcher, the toolbox's to the toolbox (which asks for its repaint itself).
     ConnectInput(*state_);
+    ConnectEditing(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(

@@ -19,9 +19,9 @@
 #include "shell/about.h"
 #include "shell/commands.h"
 #include "shell/draw.h"
+#include "shell/edit_commands.h"
 #include "shell/helpcmd.h"
 #include "shell/memory.h"
-#include "shell/select_kinds.h"
 #include "shell/toolproc.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
@@ -243,8 +243,14 @@ void KorvaneMainWindow::onCommand(int id) {
             PutLegOpts(app);
             break;
         case kCmdCut:
+        case kCmdCopy:
         case kCmdDelete:
-            if (app.view.Select_Flag == select_kind::kLegend) CutLegendSelection(app);
+        case kCmdPasteLine:
+        case kCmdClearHorzConns:
+        case kCmdClearVertConns:
+        case kCmdClearSymbols:
+        case kCmdSymDepMode:
+            EditCommand(app, id);
             break;
         case kCmdExit:
             requestClose();

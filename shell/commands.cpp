@@ -56,10 +56,6 @@ bool SmallCommand(AppState& app, int id) {
     ViewState& v = app.view;
     ChartFormat& f = app.format;
     switch (id) {
-        case kCmdSymDepMode:
-            v.bSymDepMode = Flip(v.bSymDepMode);
-            Check(app, id, v.bSymDepMode != 0);
-            return true;
         case kCmdSymDateSensitive:
             app.files.bNeedSaveTemplate = true;
             f.bSymDateSens = Flip(f.bSymDateSens);

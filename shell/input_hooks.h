@@ -36,6 +36,8 @@ struct InputHooks {
     };
     // Dependency mode is on.
     std::function<bool(const AppState&)> SymDepMode = [](const AppState&) { return false; };
+    // Cut and Delete with a free-form text item selected: the item goes.
+    std::function<void(AppState&)> CutFreeText = [](AppState&) {};
 
     // ---- Symbol clicks beyond selecting ----
     // A connector or task link is being drawn from a first symbol: the click on a symbol

@@ -9,6 +9,7 @@
 
 #include "platform/geometry.h"
 #include "platform/system_services.h"
+#include "shell/edit_state.h"
 #include "timescale/date_types.h"
 
 namespace korvane {
@@ -123,6 +124,7 @@ struct ViewState : InteractionDefaults, ModeFlags {
     ToolState tools;
     SelectionState sel;
     GestureState gesture;
+    EditState edit;
 
     std::int16_t Mag_Factor = 100;  // 0 fit in window, else percent
     std::int16_t nHscrollPos = 0;
@@ -135,7 +137,6 @@ struct ViewState : InteractionDefaults, ModeFlags {
     int ToolX = 0;
     int ToolY = 5;
     bool bToolboxShown = true;
-    std::int16_t bSymDepMode = 0;  // moving a symbol shifts the symbols that depend on it
 
     int xClient = 0;  // client size
     int yClient = 0;

@@ -209,8 +209,6 @@ struct ToggleCase {
 
 TEST_F(MenusTest, EachToggleFlipsItsFlagAndMarksWhatItChanged) {
     const std::vector<ToggleCase> cases = {
-        {kCmdSymDepMode, [](const AppState& a) { return a.view.bSymDepMode; }, true, false, false,
-         false},
         {kCmdSymDateSensitive, [](const AppState& a) { return a.format.bSymDateSens; }, true, false,
          true, true},
         {kCmdConnDateSensitive, [](const AppState& a) { return a.format.bConnDateSens; }, true,
