@@ -32,6 +32,7 @@
 #include "resources/main_menu.h"
 #include "shell/edit_commands.h"
 #include "shell/startup.h"
+#include "shell/typing.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
 #include "timescale/internat.h"
@@ -109,6 +110,8 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // dispatcher, the toolbox's to the toolbox (which asks for its repaint itself).
     ConnectInput(*state_);
     ConnectEditing(*state_);
+    // Typing in cells and text boxes through the edit field.
+    ConnectTextEdit(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
@@ -165,6 +168,7 @@ void KorvaneMainWindow::createChildWindows() {
     QWidget* client = chartView_->clientArea();
     movingWindow_ = new MovingWindow(client);
     edit_ = new ChartEdit(client);
+    services_.editBox = edit_;
     toolbox_ = new ToolboxWindow(client);
     toolbox_->attachChart(*state_);
     toolbox_->setMoveHandler([this](QPoint p) {
@@ -200,6 +204,7 @@ void KorvaneMainWindow::applyWindowBackground() {
 
 void KorvaneMainWindow::onClientResized(QSize client) {
     if (isMinimized() || !toolboxPlaced_) return;
+    state_->pass.windowHooks.PickUpText(*state_);
     ViewState& view = state_->view;
     const OutputDevice& device = state_->device;
     view.nHscrollPos = std::max<std::int16_t>(0, std::min(view.nHscrollPos, device.scroll_max_x));

@@ -17,6 +17,7 @@ TestPlatform::TestPlatform() : dialogs(new TestDialogHost) {
     services.clock = &clock;
     services.locale = &locale;
     services.fonts = &fonts;
+    services.editBox = &editBox;
 }
 
 TestPlatform::~TestPlatform() { delete dialogs; }
