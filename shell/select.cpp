@@ -134,10 +134,6 @@ int HeadingRowKind(int row) {
     }
 }
 
-void GrayMenuItems(AppState& app) {
-    app.pass.windowHooks.GrayMenuItems(app);
-}
-
 void SelLine(AppState& app, MouseKind /*kind*/, int y) {
     ViewState& v = app.view;
     const bool wasLocked = app.stores.bTaskLocked;
