@@ -108,7 +108,7 @@ bool PlaceSymbol(AppState& app, DrawingContext& measure, int line, std::int32_t 
     input.height = h;
     input.lineMid = placed.lineMid;
     input.symbolX = placed.symbolX;
-    placed.labels = PlaceSymLabels(app, codes, std::move(input));
+    PlaceSymLabels(app, codes, input, placed.labels);
     return true;
 }
 

@@ -111,23 +111,30 @@ std::int32_t SymLabelLeft(const AppState& app, int just, std::int32_t symbolX, i
 
 namespace {
 
-std::optional<SymbolLabel> PlaceLabel(const AppState& app, std::string& text, int width, int disp,
-                                      int just, const SymbolLabelInput& input) {
-    if (text.empty() || disp == kLabelHidden) return std::nullopt;
-    return SymbolLabel{std::move(text), SymLabelLeft(app, just, input.symbolX, width),
-                       SymLabelTop(app, disp, input.lineMid, input.height), width, input.height};
+// Fills `label` in place (or empties it) so that the label's text is moved once, from the
+// input into the label: the pass places every symbol of the page, and copies add up there.
+void PlaceLabel(const AppState& app, std::string& text, int width, int disp, int just,
+                const SymbolLabelInput& input, std::optional<SymbolLabel>& label) {
+    if (text.empty() || disp == kLabelHidden) {
+        label.reset();
+        return;
+    }
+    SymbolLabel& placed = label ? *label : label.emplace();
+    placed.text = std::move(text);
+    placed.left = SymLabelLeft(app, just, input.symbolX, width);
+    placed.top = SymLabelTop(app, disp, input.lineMid, input.height);
+    placed.width = width;
+    placed.height = input.height;
 }
 
 }  // namespace
 
-SymbolLabels PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes,
-                            SymbolLabelInput input) {
-    SymbolLabels labels;
-    labels.date =
-        PlaceLabel(app, input.date, input.dateWidth, codes.Date_Disp, codes.Date_Just, input);
-    labels.text =
-        PlaceLabel(app, input.text, input.textWidth, codes.Text_Disp, codes.Text_Just, input);
-    return labels;
+void PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes, SymbolLabelInput& input,
+                    SymbolLabels& labels) {
+    PlaceLabel(app, input.date, input.dateWidth, codes.Date_Disp, codes.Date_Just, input,
+               labels.date);
+    PlaceLabel(app, input.text, input.textWidth, codes.Text_Disp, codes.Text_Just, input,
+               labels.text);
 }
 
 void SeparateSymbolLabels(ChartFormat& format) {

@@ -94,9 +94,9 @@ struct SymbolLabelInput {
 };
 
 // Where the labels stand for the codes: each at SymLabelTop and SymLabelLeft of its own
-// placement and justification.
-SymbolLabels PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes,
-                            SymbolLabelInput input);
+// placement and justification, into `labels`; the input's texts are moved into them.
+void PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes, SymbolLabelInput& input,
+                    SymbolLabels& labels);
 
 // Symbol date and text may not share the same default placement above or beside the symbol:
 // the date then stands beside it and the text above. Every drawing pass applies it to the
