@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
+#include <QAction>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -29,7 +31,10 @@
 #include "platform/qt/qt_printer_info.h"
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_services.h"
+#include "resources/command_ids.h"
 #include "resources/main_menu.h"
+#include "shell/undo.h"
+#include "shell/undo_command.h"
 #include "shell/startup.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
@@ -108,6 +113,7 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // dispatcher, the toolbox's to the toolbox (which asks for its repaint itself).
     ConnectInput(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
+    bindUndoKeys();
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
             setup.settingsPath, [this] { onSettingsFileChanged(); });
@@ -212,6 +218,15 @@ void KorvaneMainWindow::onSettingsFileChanged() {
     const IntlSettings before = state_->intl;
     state_->intl = ReadIntlSettings(*services_.settings, *services_.locale);
     if (IntlChangedNeedsRedraw(before, state_->intl)) invalidate(std::nullopt, true);
+}
+
+void KorvaneMainWindow::bindUndoKeys() {
+    if (QAction* undo = menuAction(kCmdUndo)) undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    if (QAction* redo = menuAction(kCmdRedo))
+        redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    ClearUndoHistory(*state_);
+    GrayUndoItems(*state_);
 }
 
 QAction* KorvaneMainWindow::menuAction(int id) const {

@@ -8,6 +8,7 @@
 #include "shell/hilite.h"
 #include "shell/hittest.h"
 #include "shell/lock.h"
+#include "shell/undo_command.h"
 #include "shell/window_dc.h"
 #include "shell/window_pos.h"
 #include "timescale/grid.h"
@@ -135,6 +136,7 @@ int HeadingRowKind(int row) {
 }
 
 void GrayMenuItems(AppState& app) {
+    GrayUndoItems(app);
     app.pass.windowHooks.GrayMenuItems(app);
 }
 
