@@ -3,13 +3,13 @@
 #include "platform/qt/qt_picture_render.h"
 #include "platform/qt/qt_window_capture.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
-#include <QAction>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -33,9 +33,11 @@
 #include "platform/qt/qt_services.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
+#include "shell/edit_commands.h"
+#include "shell/startup.h"
+#include "shell/typing.h"
 #include "shell/undo.h"
 #include "shell/undo_command.h"
-#include "shell/startup.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
 #include "timescale/internat.h"
@@ -112,6 +114,9 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // The selection's highlights follow paints and scrolls; the keys' commands go to the
     // dispatcher, the toolbox's to the toolbox (which asks for its repaint itself).
     ConnectInput(*state_);
+    ConnectEditing(*state_);
+    // Typing in cells and text boxes through the edit field.
+    ConnectTextEdit(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
     bindUndoKeys();
     if (!setup.settingsPath.empty())
@@ -169,6 +174,7 @@ void KorvaneMainWindow::createChildWindows() {
     QWidget* client = chartView_->clientArea();
     movingWindow_ = new MovingWindow(client);
     edit_ = new ChartEdit(client);
+    services_.editBox = edit_;
     toolbox_ = new ToolboxWindow(client);
     toolbox_->attachChart(*state_);
     toolbox_->setMoveHandler([this](QPoint p) {
@@ -204,6 +210,7 @@ void KorvaneMainWindow::applyWindowBackground() {
 
 void KorvaneMainWindow::onClientResized(QSize client) {
     if (isMinimized() || !toolboxPlaced_) return;
+    state_->pass.windowHooks.PickUpText(*state_);
     ViewState& view = state_->view;
     const OutputDevice& device = state_->device;
     view.nHscrollPos = std::max<std::int16_t>(0, std::min(view.nHscrollPos, device.scroll_max_x));
@@ -223,8 +230,8 @@ void KorvaneMainWindow::onSettingsFileChanged() {
 void KorvaneMainWindow::bindUndoKeys() {
     if (QAction* undo = menuAction(kCmdUndo)) undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     if (QAction* redo = menuAction(kCmdRedo))
-        redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+        redo->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     ClearUndoHistory(*state_);
     GrayUndoItems(*state_);
 }

@@ -17,8 +17,8 @@
 #include "resources/command_ids.h"
 #include "shell/about.h"
 #include "shell/draw.h"
+#include "shell/edit_commands.h"
 #include "shell/memory.h"
-#include "shell/select_kinds.h"
 #include "shell/toolproc.h"
 #include "shell/undo.h"
 #include "shell/undo_command.h"
@@ -264,8 +264,14 @@ void KorvaneMainWindow::runCommand(int id) {
             PutLegOpts(app);
             break;
         case kCmdCut:
+        case kCmdCopy:
         case kCmdDelete:
-            if (app.view.Select_Flag == select_kind::kLegend) CutLegendSelection(app);
+        case kCmdPasteLine:
+        case kCmdClearHorzConns:
+        case kCmdClearVertConns:
+        case kCmdClearSymbols:
+        case kCmdSymDepMode:
+            EditCommand(app, id);
             break;
         case kCmdExit:
             requestClose();

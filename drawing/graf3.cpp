@@ -86,16 +86,6 @@ void Rule(AppState& app, int left, int right, int y) {
 
 // ---- free text ----
 
-// The text of a free-text item, or "" when its place in the character store is broken.
-std::string_view ItemText(const AppState& app, const TextRec& item) {
-    const std::vector<char>& chars = app.stores.CharData;
-    if (item.Char_Pos < 0 || item.Char_Len <= 0) return {};
-    const auto pos = static_cast<std::size_t>(item.Char_Pos);
-    if (pos >= chars.size()) return {};
-    const std::size_t len = std::min(static_cast<std::size_t>(item.Char_Len), chars.size() - pos);
-    return std::string_view(chars.data() + pos, len);
-}
-
 // The laid-out lines of an item: Last_TextLine + 1 lines of LineLens[k] + 1 characters,
 // each followed by at most two line-break characters.
 std::vector<std::string_view> ItemLines(const TextRec& item, std::string_view text) {
@@ -279,7 +269,7 @@ void DrawFreeText(AppState& app) {
     for (int i = 0; i <= last; ++i) {
         TextRec& item = st.TextData[static_cast<std::size_t>(i)];
         if (!ShowsOnPage(app, i, item)) continue;
-        const std::string_view text = ItemText(app, item);
+        const std::string_view text = ItemText(app.stores, item);
         if (text.empty()) continue;
         DrawOneItem(app, item, text, magChanged);
     }

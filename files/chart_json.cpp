@@ -18,47 +18,6 @@ namespace {
 
 constexpr int kTemplateNameLimit = 100;
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The length of a valid UTF-8 sequence at text[i] (not an ASCII byte), or 0.
-std::size_t Utf8Length(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b = byte(i);
-    std::size_t n = 0;
-    char32_t c = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2;
-        c = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3;
-        c = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4;
-        c = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + n > text.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool overlong = (n == 3 && c < 0x800) || (n == 4 && c < 0x10000);
-    const bool invalid = c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF);
-    return overlong || invalid ? 0 : n;
-}
-
 void AppendEscaped(std::string& out, char32_t c) {
     static const char* const kHex = "0123456789abcdef";
     out += "\\u00";
@@ -146,44 +105,35 @@ int LastUsedLine(const ChartStores& st) {
 
 }  // namespace
 
-std::string JsonString(std::string_view text) {
+std::string JsonString(std::string_view stored) {
+    // Bytes of the chart's 8-bit set become their characters; UTF-8 stays as it is.
+    const std::string text = platform::StoredTextToUtf8(stored);
     std::string out = "\"";
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            switch (b) {
-                case '"':
-                    out += "\\\"";
-                    break;
-                case '\\':
-                    out += "\\\\";
-                    break;
-                case '\n':
-                    out += "\\n";
-                    break;
-                case '\r':
-                    out += "\\r";
-                    break;
-                case '\t':
-                    out += "\\t";
-                    break;
-                default:
-                    if (b < 0x20 || b == 0x7F) {
-                        AppendEscaped(out, b);
-                    } else {
-                        out += static_cast<char>(b);
-                    }
-            }
-            ++i;
-            continue;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        switch (b) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (b < 0x20 || b == 0x7F) {
+                    AppendEscaped(out, b);
+                } else {
+                    out += c;
+                }
         }
-        if (const std::size_t n = Utf8Length(text, i); n > 0) {
-            out.append(text.substr(i, n));
-            i += n;
-            continue;
-        }
-        AppendUtf8(out, platform::FromWindows1252(b));
-        ++i;
     }
     return out + "\"";
 }

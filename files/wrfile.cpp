@@ -17,16 +17,6 @@ namespace korvane {
 
 namespace {
 
-// The item's characters as the character store holds them; never more than are there.
-std::string_view ItemText(const ChartStores& st, const TextRec& t) {
-    if (t.Char_Len <= 0 || t.Char_Pos < 0) return {};
-    const auto pos = static_cast<std::size_t>(t.Char_Pos);
-    if (pos >= st.CharData.size()) return {};
-    const std::size_t n =
-        std::min<std::size_t>(static_cast<std::size_t>(t.Char_Len), st.CharData.size() - pos);
-    return std::string_view(st.CharData.data() + pos, n);
-}
-
 // The face name up to its terminating zero.
 std::string_view FaceName(const TextRec& t) {
     const auto* end = std::find(t.Face_Name.begin(), t.Face_Name.end(), '\0');

@@ -50,11 +50,24 @@ std::optional<Decoded> DecodeOne(std::string_view text) {
     return Decoded{code, length};
 }
 
-char ByteOf(char32_t code) {
+std::optional<char> ByteOf(char32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
     for (std::size_t i = 0; i < kHighControls.size(); ++i)
         if (kHighControls[i] != 0 && kHighControls[i] == code) return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace
@@ -70,11 +83,30 @@ std::string ToWindows1252(std::string_view utf8) {
     out.reserve(utf8.size());
     while (!utf8.empty()) {
         if (std::optional<Decoded> d = DecodeOne(utf8)) {
-            out.push_back(ByteOf(d->code));
+            out.push_back(ByteOf(d->code).value_or('?'));
             utf8.remove_prefix(d->length);
         } else {
             out.push_back(utf8[0]);
             utf8.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+bool InWindows1252(char32_t code) {
+    return ByteOf(code).has_value();
+}
+
+std::string StoredTextToUtf8(std::string_view stored) {
+    std::string out;
+    out.reserve(stored.size());
+    while (!stored.empty()) {
+        if (std::optional<Decoded> d = DecodeOne(stored)) {
+            out.append(stored.substr(0, d->length));
+            stored.remove_prefix(d->length);
+        } else {
+            AppendUtf8(out, FromWindows1252(static_cast<unsigned char>(stored[0])));
+            stored.remove_prefix(1);
         }
     }
     return out;

@@ -15,4 +15,12 @@ std::string ToWindows1252(std::string_view utf8);
 // for the code point of the same number.
 char32_t FromWindows1252(unsigned char byte);
 
+// Whether the set holds the character (as one of its bytes).
+bool InWindows1252(char32_t code);
+
+// A stored chart text as UTF-8: valid UTF-8 sequences stay as they are (text the program's
+// dialogs put in), every other byte is read as a byte of the set (text typed into the chart
+// or read from an old file).
+std::string StoredTextToUtf8(std::string_view stored);
+
 }  // namespace korvane::platform

@@ -2,6 +2,7 @@
 // The platform services the core is given. Each is an interface with a Qt backend
 // (platform/qt) and a test backend (platform/testing).
 #include "platform/dialogs.h"
+#include "platform/edit_box.h"
 #include "platform/file_system.h"
 #include "platform/font_enumerator.h"
 #include "platform/main_window.h"
@@ -28,8 +29,8 @@ struct Services {
     ProgramLauncher* launcher = nullptr;
     Clock* clock = nullptr;
     UserLocale* locale = nullptr;
-    FontEnumerator* fonts = nullptr;  // the installed fonts of screen and printer
-    PrinterInfo* printers = nullptr;  // printable areas and measuring contexts of printers
+    FontEnumerator* fonts = nullptr;   // the installed fonts of screen and printer
+    PrinterInfo* printers = nullptr;   // printable areas and measuring contexts of printers
     FileSystem* fileSystem = nullptr;  // directory listings of the file dialogs; nullptr: the
                                        // machine's own (DefaultFileSystem)
     // The client area as an image, for the bitmap copy to the clipboard.
@@ -38,6 +39,8 @@ struct Services {
     PictureRenderer* pictures = nullptr;
     // The printers and print jobs.
     Printing* printing = nullptr;
+    // The in-place edit box of the main window.
+    EditBox* editBox = nullptr;
 };
 
 }  // namespace korvane::platform

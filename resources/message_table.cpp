@@ -105,6 +105,8 @@ constexpr std::array kMessages = {
     Entry{kMsgLegendTooHigh, "Legend must be less than half the chart height"},
     Entry{kMsgMaxDaysPerShift, "Max of 365 days for each shift"},
     Entry{kMsgNoHelpFile, "Unable to locate help file.  Possible installation problem."},
+    Entry{kMsgTypedTextTooLong, "The text is full: what did not fit was left out"},
+    Entry{kMsgCharacterNotInChartSet, "Characters the chart cannot hold were left out"},
     Entry{kMsgHeadingsMightNotShow,
           "Some date headings might not show. (Please Reduce the text size)"},
     Entry{kMsgBlank98, "   "},

@@ -7,7 +7,7 @@
 namespace korvane {
 
 // The number of each message, named after what it says; the texts stand beside the same names
-// in message_table.cpp. 22, 73, 91-94, 96 and 97 hold no text.
+// in message_table.cpp. 22, 73, 93, 94, 96 and 97 hold no text.
 inline constexpr int kMsgJanuary = 0;
 inline constexpr int kMsgFebruary = 1;
 inline constexpr int kMsgMarch = 2;
@@ -97,6 +97,9 @@ inline constexpr int kMsgChartLargerThanPaper = 87;
 inline constexpr int kMsgLegendTooHigh = 88;
 inline constexpr int kMsgMaxDaysPerShift = 89;
 inline constexpr int kMsgNoHelpFile = 90;
+// What the edit box refused of a paste or typing.
+inline constexpr int kMsgTypedTextTooLong = 91;
+inline constexpr int kMsgCharacterNotInChartSet = 92;
 inline constexpr int kMsgHeadingsMightNotShow = 95;
 inline constexpr int kMsgBlank98 = 98;
 inline constexpr int kMsgBlank99 = 99;

@@ -74,6 +74,17 @@ inline void SetFaceName(TextRec& rec, std::string_view face) {
     face.copy(rec.Face_Name.data(), std::min(face.size(), rec.Face_Name.size() - 1));
 }
 
+// A free-form text item's characters as the character store holds them; never more than
+// are there, "" for an item without text or one whose place is broken.
+inline std::string_view ItemText(const ChartStores& st, const TextRec& t) {
+    if (t.Char_Len <= 0 || t.Char_Pos < 0) return {};
+    const auto pos = static_cast<std::size_t>(t.Char_Pos);
+    if (pos >= st.CharData.size()) return {};
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(t.Char_Len), st.CharData.size() - pos);
+    return std::string_view(st.CharData.data() + pos, n);
+}
+
 // A line that holds symbols has a last_sym of 0-299 (the deletion mark is not one).
 inline bool HasSymbols(const LineRec& rec) {
     return rec.last_sym >= 0 && rec.last_sym < kSlotsPerLine;

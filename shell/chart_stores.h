@@ -64,7 +64,7 @@ struct ChartStores {
     std::int16_t LastTextPos = 0;
     std::int16_t Num_CutLines = -1;
     std::int16_t Num_CutSymbols = -1;
-    std::int16_t Num_CutSymText = 0;
+    std::int32_t Num_CutSymText = 0;  // 32 bits: 40 lines of symbol texts pass 16
     std::int32_t curcutlen = -1;
 
     // Lock flags of the store groups.

@@ -150,6 +150,7 @@ void HiliteSym(AppState& app, int mode) {
 
     dc->setWindowOrigin(ScrollOffsets(app));
     app.objects.hBackgroundBrushG = MakeBackgroundBrush(app);
+    const TaskStoreLock lock(app);  // the symbols' fonts are made from their records
     const bool fontsMade = MakeSymFonts(app) != 0;
     if (!fontsMade) ShowMessage(app, kMsgMemoryProblems, kStopMessage);
 

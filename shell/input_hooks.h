@@ -34,8 +34,13 @@ struct InputHooks {
     std::function<bool(AppState&, int line, int slot)> IsVertConnection = [](AppState&, int, int) {
         return false;
     };
+    // Inserts an empty line before (where -1) or after (where 1) the selected line, with the
+    // line group locked (insert mode of the description editor).
+    std::function<void(AppState&, int where)> InsertLine = [](AppState&, int) {};
     // Dependency mode is on.
     std::function<bool(const AppState&)> SymDepMode = [](const AppState&) { return false; };
+    // Cut and Delete with a free-form text item selected: the item goes.
+    std::function<void(AppState&)> CutFreeText = [](AppState&) {};
 
     // ---- Symbol clicks beyond selecting ----
     // A connector or task link is being drawn from a first symbol: the click on a symbol

@@ -14,13 +14,13 @@ struct KeptStores {
     std::vector<CutSymRec> CutSymData;
     std::vector<char> CutDesc;
     std::vector<char> CutSymText;
-    std::int32_t dwBytesCutTaskData = 0;
-    std::int32_t dwBytesCutSymData = 0;
-    std::int32_t dwBytesCutDesc = 0;
-    std::int16_t Num_CutLines = -1;
-    std::int16_t Num_CutSymbols = -1;
-    std::int16_t Num_CutSymText = 0;
-    std::int32_t curcutlen = -1;
+    decltype(ChartStores::dwBytesCutTaskData) dwBytesCutTaskData = 0;
+    decltype(ChartStores::dwBytesCutSymData) dwBytesCutSymData = 0;
+    decltype(ChartStores::dwBytesCutDesc) dwBytesCutDesc = 0;
+    decltype(ChartStores::Num_CutLines) Num_CutLines = -1;
+    decltype(ChartStores::Num_CutSymbols) Num_CutSymbols = -1;
+    decltype(ChartStores::Num_CutSymText) Num_CutSymText = 0;
+    decltype(ChartStores::curcutlen) curcutlen = -1;
     bool bTaskLocked = false;
     bool bCutTaskLocked = false;
     bool bTextDataLocked = false;
@@ -74,10 +74,9 @@ std::size_t BytesOf(const std::vector<T>& v) {
 }
 
 std::size_t BytesOf(const ChartStores& st) {
-    return sizeof(ChartSnapshot) + BytesOf(st.TaskData) + BytesOf(st.SymPtr) +
-           BytesOf(st.SymData) + BytesOf(st.SymData2) + BytesOf(st.Desc) +
-           BytesOf(st.SymText) + BytesOf(st.TextData) + BytesOf(st.CharData) +
-           BytesOf(st.ScrFontData) + BytesOf(st.PrtFontData);
+    return sizeof(ChartSnapshot) + BytesOf(st.TaskData) + BytesOf(st.SymPtr) + BytesOf(st.SymData) +
+           BytesOf(st.SymData2) + BytesOf(st.Desc) + BytesOf(st.SymText) + BytesOf(st.TextData) +
+           BytesOf(st.CharData) + BytesOf(st.ScrFontData) + BytesOf(st.PrtFontData);
 }
 
 void DropRedo(UndoHistory& h) {
@@ -98,8 +97,7 @@ UndoStep Exchange(AppState& app, UndoStep step) {
     UndoHistory& h = app.undo;
     UndoStep now{TakeSnapshot(app), h.currentId};
     const bool formatChanged = step.chart.format != app.format ||
-                               step.chart.calendar != app.calendar ||
-                               step.chart.names != app.names;
+                               step.chart.calendar != app.calendar || step.chart.names != app.names;
     {
         WithoutKept keep(app.stores);
         app.stores = std::move(step.chart.stores);

@@ -32,9 +32,9 @@ struct UndoStep {
 };
 
 struct UndoHistory {
-    std::deque<UndoStep> undo;  // oldest first
-    std::vector<UndoStep> redo;  // next redo last
-    std::size_t bytes = 0;       // held by `undo` and `redo`
+    std::deque<UndoStep> undo;    // oldest first
+    std::vector<UndoStep> redo;   // next redo last
+    std::size_t bytes = 0;        // held by `undo` and `redo`
     std::uint64_t currentId = 0;  // the state the chart is in now
     std::uint64_t savedId = 0;    // the state last read or saved
     std::uint64_t nextId = 1;

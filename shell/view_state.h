@@ -9,6 +9,7 @@
 
 #include "platform/geometry.h"
 #include "platform/system_services.h"
+#include "shell/edit_state.h"
 #include "timescale/date_types.h"
 
 namespace korvane {
@@ -53,7 +54,7 @@ struct ModeFlags {
 struct ToolState {
     std::int16_t Selected_Tool_Mode = 0;  // 0 add and connect, 1 select and move, 2 type text
     std::int16_t SelectedSymbol = 0;      // symbol tool 0-15
-    std::int16_t SelectedConn = -1;       // connector tool 0-9, -1 none
+    std::int16_t SelectedConn = 0;        // connector tool 0-9, -1 none
     std::int16_t SelectedVConn = 0;       // task-link tool 0-3
     bool bToolSymClicked = false;         // the last toolbox click was on a symbol tool
     bool bToolConnClicked = false;        // ... on a connector tool
@@ -116,6 +117,18 @@ struct GestureState {
     friend bool operator==(const GestureState&, const GestureState&) = default;
 };
 
+// The in-place edit box: which cell or text box it is open over (with Previous and
+// ActiveWindow), and the measures it was placed with.
+struct TextEditState {
+    std::int16_t Previous_Column = 1;  // the open cell's column: 1 description, 2 and 3 optional
+    std::int16_t curtextht = 0;        // height of "XXXX" in the open cell's font
+    bool bTextActive = false;          // the edit box is shown over the chart
+    bool bSetDescrip = false;          // the open cell opens again after the next repaint
+    bool bNewTextBox = false;          // the open text box was made by the last click
+    std::int16_t vertsize = 0;         // height of one line of a new text box
+    friend bool operator==(const TextEditState&, const TextEditState&) = default;
+};
+
 inline constexpr int kToolboxWidth = 80;
 inline constexpr int kToolboxHeight = 264;
 
@@ -123,6 +136,8 @@ struct ViewState : InteractionDefaults, ModeFlags {
     ToolState tools;
     SelectionState sel;
     GestureState gesture;
+    EditState edit;
+    TextEditState text;
 
     std::int16_t Mag_Factor = 100;  // 0 fit in window, else percent
     std::int16_t nHscrollPos = 0;

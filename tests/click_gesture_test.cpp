@@ -141,6 +141,7 @@ TEST_F(GestureTest, InSelectModeADragMovesTheSymbolToTheDateUnderTheGuideLine) {
 }
 
 TEST_F(GestureTest, InAddModeADragFromASymbolWithoutAConnectorToolAddsANewOne) {
+    app.view.tools.SelectedConn = -1;  // no connector tool chosen
     const int from = SymX(2, 0);
     Drag({from, LineY(2)}, {from + 120, LineY(2)}, 10);
     EXPECT_TRUE(View().bAddSym);

@@ -37,7 +37,9 @@ std::string CutFace(const std::string& face) {
 
 // Selection kinds that name page furniture: the whole window is redrawn after a change.
 bool IsFurnitureSelection(int flag) {
-    return (flag >= 4 && flag <= 15) || (flag >= 21 && flag <= 24) || flag == select_kind::kTextBox;
+    namespace sk = select_kind;
+    return (flag >= sk::kTitle1 && flag <= sk::kTopRow4) ||
+           (flag >= sk::kBottomRow1 && flag <= sk::kBottomRow1 + 3) || flag == sk::kTextBox;
 }
 
 }  // namespace
@@ -69,40 +71,40 @@ std::optional<StyleFields> ElementStyleFields(ChartFormat& f, int flag) {
                            &f.DateLab_Under[k], &f.DateLab_Color[k]};
     };
     switch (flag) {
-        case 4:
+        case select_kind::kTitle1:
             return StyleFields{&f.Titl1_Font, &f.Titl1_BoldItal, &f.Titl1_Size, &f.Titl1_Under,
                                &f.Titl1_Color};
-        case 5:
+        case select_kind::kTitle2:
             return StyleFields{&f.Titl2_Font, &f.Titl2_BoldItal, &f.Titl2_Size, &f.Titl2_Under,
                                &f.Titl2_Color};
-        case 11:
+        case select_kind::kTitle3:
             return StyleFields{&f.Titl3_Font, &f.Titl3_BoldItal, &f.Titl3_Size, &f.Titl3_Under,
                                &f.Titl3_Color};
-        case 6:
-        case 21:
+        case select_kind::kTopRow1:
+        case select_kind::kBottomRow1:
             return level(0);
-        case 7:
-        case 22:
+        case select_kind::kTopRow2:
+        case select_kind::kBottomRow1 + 1:
             return level(1);
-        case 10:
-        case 23:
+        case select_kind::kTopRow3:
+        case select_kind::kBottomRow1 + 2:
             return level(2);
-        case 15:
-        case 24:
+        case select_kind::kTopRow4:
+        case select_kind::kBottomRow1 + 3:
             return level(3);
-        case 8:
+        case select_kind::kPageNumber:
             return StyleFields{&f.Pnum_Font, &f.Pnum_BoldItal, &f.Pnum_Size, &f.Pnum_Under,
                                &f.PnumText_Color};
-        case 9:
+        case select_kind::kCurrentDate:
             return StyleFields{&f.Curd_Font, &f.Curd_BoldItal, &f.Curd_Size, &f.Curd_Under,
                                &f.CurdText_Color};
-        case 12:
+        case select_kind::kColHead1:
             return StyleFields{&f.ColHead1_Font, &f.ColHead1_BoldItal, &f.ColHead1_Size,
                                &f.ColHead1_Under, &f.ColHead1_Color};
-        case 13:
+        case select_kind::kColHead1 + 1:
             return StyleFields{&f.ColHead2_Font, &f.ColHead2_BoldItal, &f.ColHead2_Size,
                                &f.ColHead2_Under, &f.ColHead2_Color};
-        case 14:
+        case select_kind::kColHead1 + 2:
             return StyleFields{&f.ColHead3_Font, &f.ColHead3_BoldItal, &f.ColHead3_Size,
                                &f.ColHead3_Under, &f.ColHead3_Color};
         default:

@@ -7,7 +7,7 @@
 namespace korvane {
 
 struct IntlSettings {
-    int DateFmt = 0;       // 0 month-day-year, 1 day-month-year, 2 year-month-day
+    int DateFmt = 0;            // 0 month-day-year, 1 day-month-year, 2 year-month-day
     std::string DateSep = "/";  // one character used
     int bMetric = 1;
 };

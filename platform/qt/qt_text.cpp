@@ -1,9 +1,17 @@
 #include "platform/qt/qt_text.h"
 
+#include <algorithm>
+
+#include "platform/ansi_text.h"
+
 namespace korvane::platform::qt {
 
 QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::string utf8 = StoredTextToUtf8(text);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string ToStdString(const QString& text) {

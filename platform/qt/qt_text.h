@@ -10,7 +10,8 @@
 
 namespace korvane::platform::qt {
 
-// The program's strings are UTF-8.
+// The program's strings are UTF-8; a stored chart text may hold bytes of the chart's 8-bit
+// character set instead (platform/ansi_text.h).
 QString ToQString(std::string_view text);
 std::string ToStdString(const QString& text);
 

@@ -17,8 +17,11 @@ TestPlatform::TestPlatform() : dialogs(new TestDialogHost) {
     services.clock = &clock;
     services.locale = &locale;
     services.fonts = &fonts;
+    services.editBox = &editBox;
 }
 
-TestPlatform::~TestPlatform() { delete dialogs; }
+TestPlatform::~TestPlatform() {
+    delete dialogs;
+}
 
 }  // namespace korvane::platform::testing

@@ -1,6 +1,7 @@
 #pragma once
 // Every test backend in one place, wired into a Services bundle.
 #include "platform/menus.h"
+#include "platform/testing/test_edit_box.h"
 #include "platform/testing/test_fonts.h"
 #include "platform/testing/test_services.h"
 
@@ -24,6 +25,7 @@ struct TestPlatform {
     TestClock clock;
     TestLocale locale;
     TestFonts fonts;
+    TestEditBox editBox;
     MenuModel menu{MenuTemplate{}};
     TestDialogHost* dialogs = nullptr;  // owned
     Services services;

@@ -316,11 +316,11 @@ TEST_F(MainWindowTest, EditFieldHoldsTypedTextToItsLimit) {
     edit->insertPlainText(QString(2100, 'a'));
     EXPECT_EQ(edit->storedLength(), 1999);
 
-    // A line break takes two characters in the text stores.
+    // A line break takes two characters in the text stores, which hold it as CR LF.
     edit->setText("");
     edit->insertPlainText(QString(1997, 'b') + "\nxyz");
     EXPECT_EQ(edit->storedLength(), 1999);
-    EXPECT_EQ(edit->text(), std::string(1997, 'b') + "\n");
+    EXPECT_EQ(edit->text(), std::string(1997, 'b') + "\r\n");
 
     // Text the program puts in is taken whole.
     edit->setText(std::string(2500, 'c'));

@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -19,6 +19,10 @@
 #include "platform/testing/test_services.h"
 #include "resources/command_ids.h"
 #include "shell/chart_access.h"
+#include "shell/columinf.h"
+#include "shell/draw.h"
+#include "shell/lock.h"
+#include "shell/window_pos.h"
 #include "timescale/getxy.h"
 #include "timescale/grafcalc.h"
 #include "toolbox_window.h"
@@ -75,6 +79,20 @@ class StyleDialogsWindowTest : public ::testing::Test {
             visit(dialog);
         });
         window->menuAction(id)->trigger();
+        Settle();
+    }
+
+    // A left click at a window position of the chart view, as the user makes it.
+    void ClickAt(QPoint at) {
+        QWidget* client = window->chartView()->clientArea();
+        const QPointF p(at);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent event(type, p, client->mapToGlobal(p), Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(client, &event);
+        }
         Settle();
     }
 
@@ -155,6 +173,53 @@ TEST_F(StyleDialogsWindowTest, ElementDialogTakesTheFaceChosenFromThePrinterFace
     EXPECT_EQ(faces, app().objects.fonts_prt.nfaces + 1);
     EXPECT_EQ(app().format.Titl1_Font, chosen);
     EXPECT_TRUE(app().files.bNeedSaveTemplate);
+}
+
+TEST_F(StyleDialogsWindowTest, ClickedElementsAreWhatTheDialogsChange) {
+    AppState& a = app();
+    window->toolbox()->hide();  // out of the way of the clicks
+    a.format.Titl1 = "Plan";
+    LockTaskData(a);
+    PutColumnInfo(a, 1, 2, "Build");
+    UnlockTaskData(a);
+    RefreshWholeWindow(a);
+    window->chartView()->clientArea()->repaint();
+    Settle();
+    const PageGeometry& g = a.geometry;
+    const int middleX = WinX(a, (g.GRAPH_LEFT + g.GRAPH_RT) / 2);
+
+    ClickAt({middleX, g.Titl1_Ypos - 2});
+    ASSERT_EQ(a.view.Select_Flag, 4);  // title line 1
+    const std::string before = a.format.Titl1_Font;
+    std::string chosen;
+    Choose(kCmdTextStyle, [&](QWidget* dialog) {
+        for (QListWidget* list : dialog->findChildren<QListWidget*>()) {
+            if (list->count() != a.objects.fonts_prt.nfaces + 1) continue;
+            for (int i = 0; i < list->count() && chosen.empty(); ++i) {
+                if (list->item(i)->text().toStdString() == before) continue;
+                list->setCurrentRow(i);
+                chosen = list->item(i)->text().toStdString();
+            }
+        }
+        Click(dialog, "OK");
+    });
+    ASSERT_FALSE(chosen.empty());
+    EXPECT_EQ(a.format.Titl1_Font, chosen);
+
+    ClickAt({WinX(a, g.COL1_LEFT + 120), Line(a.stores, 2).line_top});
+    ASSERT_EQ(a.view.Select_Flag, 1);
+    ASSERT_EQ(a.view.Select_LineNo, 2);
+    Choose(kCmdIndivTextSize, [](QWidget* dialog) {
+        Click(dialog, "Bold");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(Line(a.stores, 2).EachDesc_BoldItal, 1);
+    Choose(kCmdGridLine, [](QWidget* dialog) {
+        Click(dialog, "Graph area");
+        Click(dialog, "OK");
+    });
+    EXPECT_EQ(Line(a.stores, 2).LineGrid_Graph, 1);
+    EXPECT_EQ(Line(a.stores, 1).LineGrid_Graph, -1);
 }
 
 }  // namespace
