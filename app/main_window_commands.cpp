@@ -1,8 +1,9 @@
-// The main window's command dispatcher. It carries the commands whose work exists: the About
-// box, Exit, the international dialogs, the File menu's chart, template, CSV, metafile and
-// printing commands, the clipboard, the page dialogs, the title block's dialogs, the grid
-// lines, the text styles, the legend, the toolbox's style dialogs and the dialogs of the chart's
-// dates. Every other number is ignored.
+// The main window's command dispatcher. The first command of a session sets the title; the
+// small commands (symbol sizes, toggles, page items, Redraw) are shell/commands.h's. It carries
+// the commands whose work exists: the About box, the manual, Control Panel, Exit, the international
+// dialogs, the File menu's chart, template, CSV, metafile and printing commands, the clipboard, the
+// page dialogs, the title block's dialogs, the grid lines, the text styles, the legend, the
+// toolbox's style dialogs and the dialogs of the chart's dates. Every other number is ignored.
 #include "drawing/connsel.h"
 #include "drawing/legend.h"
 #include "drawing/symsel.h"
@@ -16,8 +17,10 @@
 #include "main_window.h"
 #include "resources/command_ids.h"
 #include "shell/about.h"
+#include "shell/commands.h"
 #include "shell/draw.h"
 #include "shell/edit_commands.h"
+#include "shell/helpcmd.h"
 #include "shell/memory.h"
 #include "shell/toolproc.h"
 #include "shell/undo.h"
@@ -145,6 +148,8 @@ void KorvaneMainWindow::onCommand(int id) {
 
 void KorvaneMainWindow::runCommand(int id) {
     AppState& app = state();
+    BeginSessionByCommand(app);
+    if (SmallCommand(app, id)) return;
     switch (id) {
         case kCmdPrint:
             PrintCommand(app);
@@ -154,6 +159,15 @@ void KorvaneMainWindow::runCommand(int id) {
             break;
         case kCmdAbout:
             RunAboutBox(app);
+            break;
+        case kCmdHelpIndex:
+            HelpIndexCommand(app);
+            break;
+        case kCmdUsingHelp:
+            UsingHelpCommand(app);
+            break;
+        case kCmdControlPanel:
+            ControlPanelCommand(app);
             break;
         case kCmdExportCsv:
             RunExportCommand(app);

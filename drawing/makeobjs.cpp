@@ -143,10 +143,12 @@ int MakeObjects(AppState& app) {
     if (dev.hdctyp == kOutPrinter) {
         ElimPens(o);
         if (MakeDevicePens(app) == 0) return 0;
-    } else if (dev.hdctyp == kOutMetafile || dev.hdctyp == kOutClipboard) {
-        // A metafile keeps the screen's pens and brushes, made here from the chart's palette
-        // as it is now: the start-up's tables may predate the chart (or, in a run without a
-        // window, not exist), and selecting a missing one would leave the last pen in place.
+    } else {
+        // The screen, a metafile and the clipboard's picture draw with the screen's pens and
+        // brushes, made here from the chart's palette as it is now: the tables left from
+        // start-up or from the last pass may predate the chart or its colours (or, in a run
+        // without a window, not exist), and selecting a missing one would leave the last pen
+        // in place.
         ElimPens(o);
         if (MakeScreenPens(app) == 0) return 0;
     }

@@ -46,11 +46,11 @@ int MakeDevicePens(AppState& app);
 // Deletes every per-colour object.
 void ElimPens(DrawingObjects& objects);
 
-// Makes every object the current output device needs: on a printer the printer tables, on a
-// metafile or the clipboard's the screen tables from the palette in force, the edit brush, every
-// font (MakeAllFonts), the frame pens, the background brush, the black and white pens and white
-// brush of the device width, and the current-date line pen. An invalid Frame_Color is stored back
-// as black and an invalid CurdLine_Pattern as 0.
+// Makes every object the current output device needs: on a printer the printer tables, on the
+// screen, a metafile or the clipboard's the screen tables from the palette in force, the edit
+// brush, every font (MakeAllFonts), the frame pens, the background brush, the black and white
+// pens and white brush of the device width, and the current-date line pen. An invalid
+// Frame_Color is stored back as black and an invalid CurdLine_Pattern as 0.
 int MakeObjects(AppState& app);
 
 // Deletes what MakeObjects made (the per-colour tables, all fonts, the device objects and the

@@ -8,7 +8,6 @@
 #include "shell/hilite.h"
 #include "shell/hittest.h"
 #include "shell/lock.h"
-#include "shell/undo_command.h"
 #include "shell/window_dc.h"
 #include "shell/window_pos.h"
 #include "timescale/grid.h"
@@ -133,11 +132,6 @@ int HeadingRowKind(int row) {
         default:
             return row;  // 21-24
     }
-}
-
-void GrayMenuItems(AppState& app) {
-    GrayUndoItems(app);
-    app.pass.windowHooks.GrayMenuItems(app);
 }
 
 void SelLine(AppState& app, MouseKind /*kind*/, int y) {

@@ -3,6 +3,7 @@
 // and taking the highlight of the selection down again. A single press selects and highlights
 // the element; a double click opens the element's dialog where it has one. The selection
 // kinds of Select_Flag are named in shell/select_kinds.h.
+#include "shell/graymenu.h"
 #include "shell/input_hooks.h"
 #include "shell/select_kinds.h"
 
@@ -49,8 +50,5 @@ void DeHiliteStuff(AppState& app);
 // After a paint: the selected symbol, when no task link is being drawn and its line is on the
 // current page, is highlighted again; otherwise both lists are emptied.
 void RestoreHighlight(AppState& app);
-
-// Brings the menu up to date with the selection.
-void GrayMenuItems(AppState& app);
 
 }  // namespace korvane

@@ -90,6 +90,7 @@ bool OnKeyDown(AppState& app, ChartKey key, bool shift) {
 void ConnectInput(AppState& app) {
     app.pass.windowHooks.DeHiliteStuff = [](AppState& a) { DeHiliteStuff(a); };
     app.pass.windowHooks.RestoreHighlight = [](AppState& a) { RestoreHighlight(a); };
+    app.pass.windowHooks.GrayMenuItems = [](AppState& a) { GrayMenuItems(a); };
     app.input.ToolboxCommand = [](AppState& a, int command) { ToolboxCommand(a, command); };
 }
 

@@ -13,6 +13,7 @@
 namespace korvane::pass_test {
 namespace {
 
+using platform::testing::PolygonOp;
 using platform::testing::RoundRectOp;
 
 std::vector<RectOp> RectsAt(const RecordingContext& dc, const Rect& r) {
@@ -87,6 +88,53 @@ TEST_F(PassTest, OnTheScreenTheBackgroundFillsThePage) {
     EXPECT_EQ(fills, 1);
     // On the screen the page is filled, not outlined.
     EXPECT_TRUE(RectsAt(dc, page).empty());
+}
+
+// A chart whose palette differs from the one the start-up made the screen's pens and brushes
+// from is drawn in its own colours from its first paint on, and again after its colours
+// change: a triangle filled in palette entry 3 joined by a bar filled in entry 4.
+TEST_F(PassTest, TheScreenDrawsInThePaletteInForce) {
+    constexpr int kFill = 3, kBar = 4;
+    ChartFormat& f = app.format;
+    f.Tool_Sym_Type[0] = 0;  // a triangle: one polygon
+    f.Tool_Sym_FillColor[0] = kFill;
+    f.Tool_Sym_FillPatt[0] = 0;
+    f.Tool_Conn_Type[0] = 1;  // a bar
+    f.Tool_Conn_FillColor[0] = kBar;
+    f.Tool_Conn_FillPatt[0] = 0;
+    ChartStores& st = app.stores;
+    LockTaskData(app);
+    for (int month : {2, 4}) {
+        ASSERT_EQ(GetMoreSymMemory(app), 1);
+        const std::int32_t s = ++st.LastSym;
+        SymbolSlot(st, 0, ++Line(st, 0).last_sym) = s;
+        Sym(st, s).Sym_Type = 0;
+        Sym(st, s).Sym_Date =
+            DateRec{static_cast<std::int16_t>(month), 10, app.calendar.StartDate.year, 0};
+    }
+    SymLink(st, SymbolAt(st, 0, 0)).Conn1_To = 1;
+    SymLink(st, SymbolAt(st, 0, 0)).Conn1_Type = 0;
+    UnlockTaskData(app);
+
+    const auto setColour = [&](int i, platform::Color c) {
+        const auto k = static_cast<std::size_t>(i);
+        f.redval[k] = c.r;
+        f.greenval[k] = c.g;
+        f.blueval[k] = c.b;
+    };
+    const struct {
+        platform::Color fill, bar;
+    } palettes[] = {{{10, 200, 30}, {220, 120, 0}}, {{90, 0, 160}, {0, 90, 200}}};
+    for (const auto& palette : palettes) {
+        setColour(kFill, palette.fill);
+        setColour(kBar, palette.bar);
+        ASSERT_TRUE(Paint());
+        std::vector<platform::Color> fills, bars;
+        for (const PolygonOp& op : dc.ops<PolygonOp>()) fills.push_back(op.brush.color);
+        for (const RectOp& op : dc.ops<RectOp>()) bars.push_back(op.brush.color);
+        EXPECT_EQ(fills, (std::vector<platform::Color>{palette.fill, palette.fill}));
+        EXPECT_NE(std::count(bars.begin(), bars.end(), palette.bar), 0);
+    }
 }
 
 TEST_F(PassTest, BorderGuideOnlyOnTheScreenAndOnlyWhenShown) {

@@ -23,6 +23,7 @@
 #include "platform/testing/test_services.h"
 #include "resources/command_ids.h"
 #include "shell/chart_access.h"
+#include "shell/graymenu.h"
 #include "shell/window_pos.h"
 #include "timescale/getxy.h"
 #include "toolbox_window.h"
@@ -149,7 +150,9 @@ TEST_F(DateCommandsTest, ScheduleDetailsSetTheSpanInTheRealDialog) {
 TEST_F(DateCommandsTest, OffsetAndShiftOpenFromTheEditMenu) {
     platform::testing::TestDialogHost dialogs;
     window->services().dialogs = &dialogs;
+    app().view.Select_Flag = 1;  // the line is selected, which enables Date Offset
     app().view.Select_LineNo = 1;
+    GrayMenuItems(app());
     dialogs.expect("OFFSET").type(1105, "4").click(1106).click(1);
     window->menuAction(kCmdDateOffset)->trigger();
     EXPECT_EQ(Line(app().stores, 1).offset_type, 0);

@@ -21,6 +21,7 @@
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 #include "shell/draw.h"
+#include "shell/graymenu.h"
 #include "shell/lock.h"
 #include "shell/window_pos.h"
 #include "timescale/getxy.h"
@@ -122,6 +123,7 @@ TEST_F(StyleDialogsWindowTest, LineGridDialogChangesTheSelectedLineAlone) {
     app().format.bHorzGraph = 0;
     app().view.Select_Flag = 1;
     app().view.Select_LineNo = 0;
+    GrayMenuItems(app());  // as the click that selects the line does
     Choose(kCmdGridLine, [&](QWidget* dialog) {
         Click(dialog, "Graph area");
         Click(dialog, "OK");
@@ -147,6 +149,7 @@ TEST_F(StyleDialogsWindowTest, VerticalGridAndTextStyleDialogsStoreTheirChoices)
 
     app().view.Select_Flag = 1;
     app().view.Select_LineNo = 2;
+    GrayMenuItems(app());
     Choose(kCmdIndivTextSize, [](QWidget* dialog) {
         Click(dialog, "Bold");
         Click(dialog, "OK");
@@ -157,6 +160,7 @@ TEST_F(StyleDialogsWindowTest, VerticalGridAndTextStyleDialogsStoreTheirChoices)
 TEST_F(StyleDialogsWindowTest, ElementDialogTakesTheFaceChosenFromThePrinterFaces) {
     app().format.Titl1 = "Plan";
     app().view.Select_Flag = 4;
+    GrayMenuItems(app());
     std::string chosen;
     int faces = 0;
     Choose(kCmdTextStyle, [&](QWidget* dialog) {
