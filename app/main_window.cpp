@@ -41,6 +41,7 @@
 #include "shell/view.h"
 #include "shell/wndproc.h"
 #include "timescale/internat.h"
+#include "timescale/symtext.h"
 #include "toolbox_window.h"
 
 namespace korvane {
@@ -117,6 +118,8 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     ConnectEditing(*state_);
     // Typing in cells and text boxes through the edit field.
     ConnectTextEdit(*state_);
+    // A double click on a symbol opens its date and text dialog.
+    InstallSymTextHooks(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
     bindUndoKeys();
     if (!setup.settingsPath.empty())

@@ -3,7 +3,8 @@
 // the commands whose work exists: the About box, the manual, Control Panel, Exit, the international
 // dialogs, the File menu's chart, template, CSV, metafile and printing commands, the clipboard, the
 // page dialogs, the title block's dialogs, the grid lines, the text styles, the legend, the
-// toolbox's style dialogs and the dialogs of the chart's dates. Every other number is ignored.
+// toolbox's style dialogs, the dialogs of the chart's dates and those of the symbols' dates
+// and texts. Every other number is ignored.
 #include "drawing/connsel.h"
 #include "drawing/legend.h"
 #include "drawing/symsel.h"
@@ -36,6 +37,7 @@
 #include "timescale/shift.h"
 #include "timescale/sizeset.h"
 #include "timescale/stend.h"
+#include "timescale/symtext.h"
 #include "timescale/titl.h"
 #include "timescale/titlframe.h"
 #include "timescale/vertgrid.h"
@@ -233,6 +235,17 @@ void KorvaneMainWindow::runCommand(int id) {
         case kCmdShiftAllDates:
             app.pass.windowHooks.PickUpText(app);
             RunShiftDialog(app);
+            break;
+        case kCmdSymbolText:
+            app.pass.windowHooks.PickUpText(app);
+            RunSymTextDialog(app);
+            break;
+        case kCmdSymDateTextDisplay:
+            app.pass.windowHooks.PickUpText(app);
+            RunDSymTextDialog(app);
+            break;
+        case kCmdSymDateFormat:
+            RunSymDOptsDialog(app);
             break;
         case kCmdVertGrid:
             RunVertGridDialog(app);

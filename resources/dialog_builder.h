@@ -21,6 +21,15 @@ inline platform::ControlTemplate Field(int id, platform::Rect pos, int limit = 0
     return {id, platform::ControlKind::Edit, "", pos, limit, platform::control_style::kTabStop};
 }
 
+// A radio button; `first` starts its group.
+inline platform::ControlTemplate Radio(int id, const std::string& text, platform::Rect pos,
+                                       bool first) {
+    namespace style = platform::control_style;
+    return {id,   platform::ControlKind::RadioButton,
+            text, pos,
+            0,    first ? (style::kGroup | style::kTabStop) : 0u};
+}
+
 // A check box.
 inline platform::ControlTemplate Check(int id, const std::string& text, platform::Rect pos) {
     return {id, platform::ControlKind::CheckBox, text, pos, 0, platform::control_style::kTabStop};

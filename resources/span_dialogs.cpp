@@ -17,6 +17,7 @@ namespace style = platform::control_style;
 using dialog_builder::Check;
 using dialog_builder::Field;
 using dialog_builder::kLabelId;
+using dialog_builder::Radio;
 using dialog_builder::SampleList;
 
 ControlTemplate Label(const std::string& text, Rect pos) {
@@ -30,11 +31,6 @@ ControlTemplate OrderLabel(int id, Rect pos) {
 
 ControlTemplate Group(const std::string& text, Rect pos, int id = kLabelId) {
     return {id, ControlKind::GroupBox, text, pos, 0, 0};
-}
-
-ControlTemplate Radio(int id, const std::string& text, Rect pos, bool first) {
-    return {
-        id, ControlKind::RadioButton, text, pos, 0, first ? (style::kGroup | style::kTabStop) : 0u};
 }
 
 // A drop-down list of names.
