@@ -3,11 +3,13 @@
 #include "platform/qt/qt_picture_render.h"
 #include "platform/qt/qt_window_capture.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -29,10 +31,13 @@
 #include "platform/qt/qt_printer_info.h"
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_services.h"
+#include "resources/command_ids.h"
 #include "resources/main_menu.h"
 #include "shell/edit_commands.h"
 #include "shell/startup.h"
 #include "shell/typing.h"
+#include "shell/undo.h"
+#include "shell/undo_command.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
 #include "timescale/internat.h"
@@ -116,6 +121,7 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     // A double click on a symbol opens its date and text dialog.
     InstallSymTextHooks(*state_);
     state_->input.Command = [this](AppState&, int id) { onCommand(id); };
+    bindUndoKeys();
     if (!setup.settingsPath.empty())
         settingsWatcher_ = std::make_unique<platform::qt::SettingsWatcher>(
             setup.settingsPath, [this] { onSettingsFileChanged(); });
@@ -222,6 +228,15 @@ void KorvaneMainWindow::onSettingsFileChanged() {
     const IntlSettings before = state_->intl;
     state_->intl = ReadIntlSettings(*services_.settings, *services_.locale);
     if (IntlChangedNeedsRedraw(before, state_->intl)) invalidate(std::nullopt, true);
+}
+
+void KorvaneMainWindow::bindUndoKeys() {
+    if (QAction* undo = menuAction(kCmdUndo)) undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    if (QAction* redo = menuAction(kCmdRedo))
+        redo->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    ClearUndoHistory(*state_);
+    GrayUndoItems(*state_);
 }
 
 QAction* KorvaneMainWindow::menuAction(int id) const {

@@ -114,6 +114,10 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     void onCommitDataRequest(QSessionManager& manager);
     // The File menu's chart and template commands (101-104, 113-115).
     void onFileCommand(int id);
+    // One command's work, which onCommand brackets as one undo step.
+    void runCommand(int id);
+    // Undo and Redo answer their keys wherever the focus is in the window.
+    void bindUndoKeys();
 
     // The Qt backends, then the bundle that names them, then the state that uses it.
     std::unique_ptr<platform::qt::QtMessageBoxes> messageBoxes_;

@@ -24,6 +24,8 @@
 #include "shell/helpcmd.h"
 #include "shell/memory.h"
 #include "shell/toolproc.h"
+#include "shell/undo.h"
+#include "shell/undo_command.h"
 #include "shell/view.h"
 #include "timescale/fdlg.h"
 #include "timescale/griddlg.h"
@@ -48,6 +50,25 @@ namespace {
 bool IsFileCommand(int id) {
     return (id >= kCmdNew && id <= kCmdSaveAsChart) ||
            (id >= kCmdOpenTemplate && id <= kCmdSaveAsTemplate);
+}
+
+bool IsSaveCommand(int id) {
+    return id == kCmdSaveChart || id == kCmdSaveAsChart || id == kCmdSaveTemplate ||
+           id == kCmdSaveAsTemplate;
+}
+
+// A command that changed the chart is one undo step; a new or another opened chart starts
+// the history afresh, and the whole pages a save leaves are no step.
+void EndCommandStep(AppState& app, int id, const std::string& chartBefore) {
+    const bool otherChart =
+        id == kCmdNew || (id == kCmdOpenChart && app.files.kvnFileName != chartBefore);
+    if (otherChart && app.undo.pending && ChartDiffersFrom(app, *app.undo.pending))
+        ClearUndoHistory(app);
+    else if (IsSaveCommand(id))
+        EndUndoStepWithoutStep(app);
+    else
+        EndUndoStep(app);
+    GrayUndoItems(app);
 }
 }  // namespace
 
@@ -115,6 +136,20 @@ void KorvaneMainWindow::onCommand(int id) {
     }
     // While a drag or a child operation holds the window, commands are dropped.
     if (app.view.bChildWindow) return;
+    if (id == kCmdUndo || id == kCmdRedo) {
+        UndoCommand(app, id == kCmdRedo);
+        applyWindowBackground();
+        if (toolbox() != nullptr) toolbox()->update();
+        return;
+    }
+    const std::string chartBefore = app.files.kvnFileName;
+    BeginUndoStep(app);
+    runCommand(id);
+    EndCommandStep(app, id, chartBefore);
+}
+
+void KorvaneMainWindow::runCommand(int id) {
+    AppState& app = state();
     BeginSessionByCommand(app);
     if (SmallCommand(app, id)) return;
     switch (id) {

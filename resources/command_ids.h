@@ -39,6 +39,8 @@ inline constexpr int kCmdClipBitmap = 219;
 inline constexpr int kCmdClearVertConns = 220;
 inline constexpr int kCmdCopy = 8111;
 inline constexpr int kCmdDelete = 8112;
+inline constexpr int kCmdUndo = 8130;  // Ctrl+Z
+inline constexpr int kCmdRedo = 8131;  // Ctrl+Y, Ctrl+Shift+Z
 
 // " &Setup".
 inline constexpr int kCmdPageLayout = 601;

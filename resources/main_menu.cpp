@@ -48,6 +48,9 @@ MenuItem editMenu() {
     return popup(
         " &Edit",
         {
+            item(kCmdUndo, "&Undo\tCtrl+Z"),
+            item(kCmdRedo, "&Redo\tCtrl+Y"),
+            separator(),
             item(kCmdCut, "&Cut"),
             popup("Cut to C&lipboard", {item(kCmdClipMetafile, "Cut &Metafile to Clipboard"),
                                         item(kCmdClipBitmap, "Cut &Bitmap to Clipboard")}),

@@ -11,6 +11,7 @@
 #include "shell/chart_stores.h"
 #include "shell/input_hooks.h"
 #include "shell/program_env.h"
+#include "shell/undo_history.h"
 #include "shell/view_state.h"
 #include "timescale/date_types.h"
 #include "timescale/intl_types.h"
@@ -38,6 +39,7 @@ struct AppState {
     PassState pass;    // drawing pass and repaint requests
     PrintState print;  // the chosen printer; the print job while one runs
     InputHooks input;  // the editing work that mouse gestures and keys start
+    UndoHistory undo;  // the chart as it was before the user's last actions
 };
 
 }  // namespace korvane

@@ -84,6 +84,8 @@ struct ChartStores {
     // Free-line queue of CompressLines.
     std::array<std::int16_t, kFifoSize> nFIFOStack{};
     int nFIFOPtr = kFifoEmpty;
+
+    friend bool operator==(const ChartStores&, const ChartStores&) = default;
 };
 
 }  // namespace korvane

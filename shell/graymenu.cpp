@@ -9,6 +9,7 @@
 #include "shell/app_state.h"
 #include "shell/commands.h"
 #include "shell/select_kinds.h"
+#include "shell/undo_command.h"
 #include "timescale/grafcalc.h"
 
 namespace korvane {
@@ -67,6 +68,7 @@ void GrayMenuItems(AppState& app) {
     const ViewState& v = app.view;
     const ChartFormat& f = app.format;
 
+    GrayUndoItems(app);
     CheckSymSizeItem(app);                    // 1
     Gray(m, {kCmdCopy, kCmdClearVertConns});  // 2
     m.setItemText(kCmdDelete, "&Delete");

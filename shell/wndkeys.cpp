@@ -6,6 +6,7 @@
 #include "shell/draw.h"
 #include "shell/select.h"
 #include "shell/toolproc.h"
+#include "shell/undo_command.h"
 #include "shell/view.h"
 #include "shell/wndproc.h"
 
@@ -44,6 +45,7 @@ void OnMiddleButtonDown(AppState& app) {
 }
 
 bool OnKeyDown(AppState& app, ChartKey key, bool shift) {
+    const UndoStepScope step(app);
     ViewState& v = app.view;
     v.gesture.bShiftDown = shift;
     switch (key) {

@@ -15,6 +15,7 @@
 #include "shell/okmessag.h"
 #include "shell/select.h"
 #include "shell/textbox_drag.h"
+#include "shell/undo_command.h"
 #include "shell/window_pos.h"
 #include "shell/wndproc.h"
 #include "timescale/convert.h"
@@ -305,6 +306,7 @@ void OnMouseMove(AppState& app, int x, int y) {
 }
 
 void OnLeftButtonUp(AppState& app, int x, int y) {
+    const UndoStepScope step(app);
     ViewState& v = app.view;
     GestureState& gs = v.gesture;
 

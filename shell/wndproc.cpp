@@ -15,6 +15,7 @@
 #include "shell/memory.h"
 #include "shell/okmessag.h"
 #include "shell/select.h"
+#include "shell/undo_command.h"
 #include "shell/window_dc.h"
 #include "shell/window_pos.h"
 #include "timescale/scrns.h"
@@ -168,6 +169,7 @@ void PressOnSchedule(AppState& app, const MouseInput& in) {
 }  // namespace
 
 void OnLeftButtonDown(AppState& app, const MouseInput& in) {
+    const UndoStepScope step(app);
     ViewState& v = app.view;
     GestureState& gs = v.gesture;
     const PageGeometry& g = app.geometry;

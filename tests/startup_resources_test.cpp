@@ -54,7 +54,7 @@ TEST(MainMenu, EveryCommandNumberIsUniqueAndNoneIsMissing) {
         EXPECT_GT(item->id, 0) << item->text;
         EXPECT_TRUE(ids.insert(item->id).second) << "duplicate " << item->id;
     }
-    EXPECT_EQ(ids.size(), 82u);
+    EXPECT_EQ(ids.size(), 84u);
     // The commands that come from the toolbox and the print job have no item.
     for (int id : {204, 309, 7003, 7004, 2222}) EXPECT_EQ(ids.count(id), 0u) << id;
 }

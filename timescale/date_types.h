@@ -45,6 +45,7 @@ struct Calendar {
     std::int16_t FYStartMon = 0;
     std::int16_t GenStartMon = 1;
     std::array<std::int16_t, 12> mdays = kOrdinaryMonthDays;
+    friend bool operator==(const Calendar&, const Calendar&) = default;
 };
 
 }  // namespace korvane

@@ -7,7 +7,7 @@
 namespace korvane {
 
 struct IntlSettings {
-    int DateFmt = 0;       // 0 month-day-year, 1 day-month-year, 2 year-month-day
+    int DateFmt = 0;            // 0 month-day-year, 1 day-month-year, 2 year-month-day
     std::string DateSep = "/";  // one character used
     int bMetric = 1;
 };
@@ -20,12 +20,14 @@ struct IntlEntry {
     std::string DayName;      // up to 19
     std::string DayAbbr;      // up to 8
     std::string DayLetter;    // up to 3
+    friend bool operator==(const IntlEntry&, const IntlEntry&) = default;
 };
 
 struct NameTables {
     std::array<IntlEntry, 12> IntlData;
     std::string Page_Word = "Page";  // up to 9 characters
     std::string Of_Word = "of";
+    friend bool operator==(const NameTables&, const NameTables&) = default;
 };
 
 }  // namespace korvane

@@ -20,6 +20,8 @@ TestPlatform::TestPlatform() : dialogs(new TestDialogHost) {
     services.editBox = &editBox;
 }
 
-TestPlatform::~TestPlatform() { delete dialogs; }
+TestPlatform::~TestPlatform() {
+    delete dialogs;
+}
 
 }  // namespace korvane::platform::testing

@@ -1,0 +1,31 @@
+#pragma once
+// Edit ▸ Undo and Edit ▸ Redo as the user gives them, and their menu items' state.
+#include "shell/app_state.h"
+#include "shell/undo.h"
+
+namespace korvane {
+
+// Undo (or, with `redo`, Redo) of the last step: the text being typed is taken over first,
+// nothing stays selected, and the whole window is repainted. False when there was nothing
+// to undo or redo.
+bool UndoCommand(AppState& app, bool redo);
+
+// Undo and Redo are greyed while there is nothing to undo or redo.
+void GrayUndoItems(AppState& app);
+
+// One action for the length of a scope: a press, a release or a key of the chart window.
+class UndoStepScope {
+  public:
+    explicit UndoStepScope(AppState& app) : app_(app) { BeginUndoStep(app_); }
+    ~UndoStepScope() {
+        EndUndoStep(app_);
+        GrayUndoItems(app_);
+    }
+    UndoStepScope(const UndoStepScope&) = delete;
+    UndoStepScope& operator=(const UndoStepScope&) = delete;
+
+  private:
+    AppState& app_;
+};
+
+}  // namespace korvane
