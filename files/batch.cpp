@@ -68,7 +68,7 @@ BatchParse ParseRender(const std::vector<std::string>& args) {
         cmd.format = *format;
         return {};
     };
-    handlers.option = [&cmd](const BatchOptionSpec& option, const std::string& value) {
+    handlers.option = [&cmd](const BatchOptionRow& option, const std::string& value) {
         if (option.name == "--page") return SetPage(cmd, value);
         if (option.name == "--dpi") return SetDpi(cmd, value);
         cmd.templatePath = value;
@@ -93,7 +93,7 @@ BatchParse ParseNames(const std::vector<std::string>& args, BatchKind kind, std:
         return std::string();
     };
     bool force = false;
-    handlers.option = [&force](const BatchOptionSpec&, const std::string&) {
+    handlers.option = [&force](const BatchOptionRow&, const std::string&) {
         force = true;  // --force, the one option of --convert
         return std::string();
     };

@@ -92,17 +92,17 @@ CsvBatchParse ParseCsvBatchArguments(const std::vector<std::string>& args) {
         if (!platform::ExtensionIs(csv, "csv")) return csv + ": the CSV file must end in .csv";
         return {};
     };
-    handlers.option = [&](const BatchOptionSpec& spec, const std::string& value) -> std::string {
-        if (spec.name == "--layout") {
+    handlers.option = [&](const BatchOptionRow& row, const std::string& value) -> std::string {
+        if (row.name == "--layout") {
             haveLayout = true;
             return SetLayout(cmd, value);
         }
-        if (spec.name == "--template") {
+        if (row.name == "--template") {
             cmd.templatePath = value;
-        } else if (spec.name == "--output") {
+        } else if (row.name == "--output") {
             cmd.chart = value;
         } else {
-            SetImportFlag(spec.name, cmd.options);
+            SetImportFlag(row.name, cmd.options);
         }
         return {};
     };

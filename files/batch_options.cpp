@@ -14,36 +14,36 @@ constexpr std::size_t kHelpWidth = 82;      // columns a help line fills at most
 constexpr std::size_t kHelpColumn = 17;     // where the help text starts
 
 constexpr std::array kRenderOptions = {
-    BatchOptionSpec{"--page", "N|all", "--page needs a page number or all"},
-    BatchOptionSpec{"--dpi", "D", "--dpi needs a number"},
-    BatchOptionSpec{"--template", "T.ktp", "--template needs a file"},
+    BatchOptionRow{"--page", "N|all", "--page needs a page number or all"},
+    BatchOptionRow{"--dpi", "D", "--dpi needs a number"},
+    BatchOptionRow{"--template", "T.ktp", "--template needs a file"},
 };
 
 constexpr std::array kPrintOptions = {
-    BatchOptionSpec{"--printer", "NAME|pdf:PATH", "--printer needs a printer's name"},
-    BatchOptionSpec{"--from", "N", "--from needs a number"},
-    BatchOptionSpec{"--to", "M", "--to needs a number"},
-    BatchOptionSpec{"--copies", "K", "--copies needs a number"},
+    BatchOptionRow{"--printer", "NAME|pdf:PATH", "--printer needs a printer's name"},
+    BatchOptionRow{"--from", "N", "--from needs a number"},
+    BatchOptionRow{"--to", "M", "--to needs a number"},
+    BatchOptionRow{"--copies", "K", "--copies needs a number"},
 };
 
 constexpr std::array kConvertOptions = {
-    BatchOptionSpec{"--force", "", ""},
+    BatchOptionRow{"--force", "", ""},
 };
 
 constexpr std::array kExportCsvOptions = {
-    BatchOptionSpec{"--layout", "basic|opt1|opt12|expanded", "--layout needs a layout", true},
+    BatchOptionRow{"--layout", "basic|opt1|opt12|expanded", "--layout needs a layout", true},
 };
 
 constexpr std::array kImportCsvOptions = {
-    BatchOptionSpec{"--layout", "basic|opt1|opt12|expanded|project", "--layout needs a layout",
-                    true},
-    BatchOptionSpec{"--autoconnect", "", ""},
-    BatchOptionSpec{"--alt-1212", "", ""},
-    BatchOptionSpec{"--alt-1222", "", ""},
-    BatchOptionSpec{"--opt-col1", "", ""},
-    BatchOptionSpec{"--opt-col2", "", ""},
-    BatchOptionSpec{"--template", "T.ktp", "--template needs a file"},
-    BatchOptionSpec{"--output", "OUT.kv3", "--output needs a chart file", true},
+    BatchOptionRow{"--layout", "basic|opt1|opt12|expanded|project", "--layout needs a layout",
+                   true},
+    BatchOptionRow{"--autoconnect", "", ""},
+    BatchOptionRow{"--alt-1212", "", ""},
+    BatchOptionRow{"--alt-1222", "", ""},
+    BatchOptionRow{"--opt-col1", "", ""},
+    BatchOptionRow{"--opt-col2", "", ""},
+    BatchOptionRow{"--template", "T.ktp", "--template needs a file"},
+    BatchOptionRow{"--output", "OUT.kv3", "--output needs a chart file", true},
 };
 
 std::string RenderHelp() {
@@ -79,16 +79,16 @@ std::string ImportCsvHelp() {
 }
 
 const std::array kCommands = {
-    BatchCommandSpec{"--render", "OUT", "--render needs an output file", kRenderOptions, "CHART",
-                     false, false, "--render OUT", RenderHelp},
-    BatchCommandSpec{"--dump", "", "", {}, "CHART", false, true, "--dump", DumpHelp},
-    BatchCommandSpec{"--convert", "", "", kConvertOptions, "IN OUT.kv3", false, true, "--convert",
-                     ConvertHelp},
-    BatchCommandSpec{"--print", "", "", kPrintOptions, "CHART", true, false, "--print", PrintHelp},
-    BatchCommandSpec{"--export-csv", "OUT.csv", "--export-csv needs a CSV file", kExportCsvOptions,
-                     "CHART", false, true, "--export-csv", ExportCsvHelp},
-    BatchCommandSpec{"--import-csv", "IN.csv", "--import-csv needs a CSV file", kImportCsvOptions,
-                     "", false, true, "--import-csv", ImportCsvHelp},
+    BatchCommandRow{"--render", "OUT", "--render needs an output file", kRenderOptions, "CHART",
+                    false, false, "--render OUT", RenderHelp},
+    BatchCommandRow{"--dump", "", "", {}, "CHART", false, true, "--dump", DumpHelp},
+    BatchCommandRow{"--convert", "", "", kConvertOptions, "IN OUT.kv3", false, true, "--convert",
+                    ConvertHelp},
+    BatchCommandRow{"--print", "", "", kPrintOptions, "CHART", true, false, "--print", PrintHelp},
+    BatchCommandRow{"--export-csv", "OUT.csv", "--export-csv needs a CSV file", kExportCsvOptions,
+                    "CHART", false, true, "--export-csv", ExportCsvHelp},
+    BatchCommandRow{"--import-csv", "IN.csv", "--import-csv needs a CSV file", kImportCsvOptions,
+                    "", false, true, "--import-csv", ImportCsvHelp},
 };
 
 // A value that is another option: "--x" (a lone "-" names standard input or a file).
@@ -96,17 +96,17 @@ bool LooksLikeOption(const std::string& arg) {
     return arg.size() > 1 && arg.starts_with("--");
 }
 
-const BatchOptionSpec* FindOption(const BatchCommandSpec& command, std::string_view name) {
-    for (const BatchOptionSpec& o : command.options)
+const BatchOptionRow* FindOption(const BatchCommandRow& command, std::string_view name) {
+    for (const BatchOptionRow& o : command.options)
         if (o.name == name) return &o;
     return nullptr;
 }
 
-std::vector<std::string> SynopsisWords(const BatchCommandSpec& command) {
+std::vector<std::string> SynopsisWords(const BatchCommandRow& command) {
     std::vector<std::string> words{std::string(command.option)};
     if (!command.lead.empty()) words.emplace_back(command.lead);
     if (command.namesFirst && !command.names.empty()) words.emplace_back(command.names);
-    for (const BatchOptionSpec& o : command.options) {
+    for (const BatchOptionRow& o : command.options) {
         std::string word(o.name);
         if (!o.placeholder.empty()) word += " " + std::string(o.placeholder);
         words.push_back(o.required ? word : "[" + word + "]");
@@ -148,18 +148,17 @@ std::vector<std::string> Words(std::string_view text) {
 
 }  // namespace
 
-std::span<const BatchCommandSpec> BatchCommands() {
+std::span<const BatchCommandRow> BatchCommands() {
     return kCommands;
 }
 
-const BatchCommandSpec* FindBatchCommand(std::string_view option) {
-    for (const BatchCommandSpec& c : kCommands)
+const BatchCommandRow* FindBatchCommand(std::string_view option) {
+    for (const BatchCommandRow& c : kCommands)
         if (c.option == option) return &c;
     return nullptr;
 }
 
-std::string ReadBatchArguments(const BatchCommandSpec& command,
-                               const std::vector<std::string>& args,
+std::string ReadBatchArguments(const BatchCommandRow& command, const std::vector<std::string>& args,
                                const BatchArgumentHandlers& handlers) {
     std::size_t i = 1;
     std::string problem;
@@ -175,7 +174,7 @@ std::string ReadBatchArguments(const BatchCommandSpec& command,
                 return problem;
             continue;
         }
-        if (const BatchOptionSpec* option = FindOption(command, arg)) {
+        if (const BatchOptionRow* option = FindOption(command, arg)) {
             std::string value;
             if (!option->placeholder.empty()) {
                 if (i + 1 >= args.size() || LooksLikeOption(args[i + 1]))
@@ -198,7 +197,7 @@ std::string BatchSynopsis(std::string_view program, std::string_view indent,
                           std::string_view continuation) {
     std::string out;
     const std::string first = std::string(indent) + std::string(program) + " ";
-    for (const BatchCommandSpec& c : kCommands)
+    for (const BatchCommandRow& c : kCommands)
         out += Wrapped(SynopsisWords(c), first, std::string(continuation), kSynopsisWidth);
     return out;
 }
@@ -206,7 +205,7 @@ std::string BatchSynopsis(std::string_view program, std::string_view indent,
 std::string BatchHelp() {
     std::string out;
     const std::string column(kHelpColumn, ' ');
-    for (const BatchCommandSpec& c : kCommands) {
+    for (const BatchCommandRow& c : kCommands) {
         std::string label = "  " + std::string(c.helpLabel);
         label.resize(std::max(label.size() + 1, kHelpColumn), ' ');
         // The label stands in the first line's indent; the words wrap in the column.

@@ -14,18 +14,18 @@
 namespace korvane {
 
 // One option of a batch command: a value after it, or a flag.
-struct BatchOptionSpec {
+struct BatchOptionRow {
     std::string_view name;         // "--page"
     std::string_view placeholder;  // "N|all" as the synopsis shows the value; "" for a flag
     std::string_view missing;      // the problem when the value is missing
     bool required = false;         // the synopsis shows it without brackets
 };
 
-struct BatchCommandSpec {
+struct BatchCommandRow {
     std::string_view option;       // "--render"
     std::string_view lead;         // the value right after the option ("OUT"); "" for none
     std::string_view leadMissing;  // the problem when that value is missing
-    std::span<const BatchOptionSpec> options;
+    std::span<const BatchOptionRow> options;
     std::string_view names;            // the names it takes, as the synopsis shows them
     bool namesFirst = false;           // the synopsis shows the names before the options
     bool unknownNamesCommand = false;  // "unknown option X after --dump", else "unknown option X"
@@ -34,16 +34,16 @@ struct BatchCommandSpec {
 };
 
 // Every batch command, in the order the usage text lists them.
-std::span<const BatchCommandSpec> BatchCommands();
+std::span<const BatchCommandRow> BatchCommands();
 
 // The command an argument starts; nullptr when it starts none.
-const BatchCommandSpec* FindBatchCommand(std::string_view option);
+const BatchCommandRow* FindBatchCommand(std::string_view option);
 
 // The pieces of one command's arguments, in the order they stand. Each returns "" or the
 // problem that ends the reading.
 struct BatchArgumentHandlers {
     std::function<std::string(const std::string& value)> lead;
-    std::function<std::string(const BatchOptionSpec& option, const std::string& value)> option;
+    std::function<std::string(const BatchOptionRow& option, const std::string& value)> option;
     std::function<std::string(const std::string& name)> name;
 };
 
@@ -51,8 +51,7 @@ struct BatchArgumentHandlers {
 // options with their values and names in any order; "--" makes the argument after it a name
 // even when it starts with "-". A value is never an option ("--x"). "" when every piece was
 // taken, else the first problem (a missing value, an unknown option, or the handler's).
-std::string ReadBatchArguments(const BatchCommandSpec& command,
-                               const std::vector<std::string>& args,
+std::string ReadBatchArguments(const BatchCommandRow& command, const std::vector<std::string>& args,
                                const BatchArgumentHandlers& handlers);
 
 // The synopsis of every batch command, one per line as `indent PROGRAM --option ...`, wrapped

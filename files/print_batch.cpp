@@ -102,7 +102,7 @@ PrintBatchParse ParsePrintArguments(const std::vector<std::string>& args) {
     if (args.empty() || args.front() != kPrintOption) return Problem("no --print given");
     PrintBatchCommand cmd;
     BatchArgumentHandlers handlers;
-    handlers.option = [&cmd](const BatchOptionSpec& option, const std::string& value) {
+    handlers.option = [&cmd](const BatchOptionRow& option, const std::string& value) {
         if (option.name == "--printer") return SetPrinter(cmd, value);
         return SetNumber(cmd, option.name, value);
     };

@@ -144,13 +144,10 @@ bool DesktopMenu::createGroup(const std::string& name) {
     group_ = name;
     const std::string directory = "[Desktop Entry]\nType=Directory\nName=" + EntryValue(name) +
                                   "\nIcon=" + kPrefix + "korvav3\n";
-    const std::string menu =
-        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-        " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
-        "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
-        XmlText(name) + "</Name>\n    <Directory>" + kPrefix + slug +
-        ".directory</Directory>\n    <Include><Category>" + GroupCategory(name) +
-        "</Category></Include>\n  </Menu>\n</Menu>\n";
+    const std::string menu = "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
+                             XmlText(name) + "</Name>\n    <Directory>" + kPrefix + slug +
+                             ".directory</Directory>\n    <Include><Category>" +
+                             GroupCategory(name) + "</Category></Include>\n  </Menu>\n</Menu>\n";
     return ReplaceFile(Under(dataHome_, "desktop-directories/" + kPrefix + slug + ".directory"),
                        directory) &&
            ReplaceFile(Under(configHome_, "menus/applications-merged/" + kPrefix + slug + ".menu"),

@@ -55,7 +55,7 @@ TEST(BatchOptionsTable, TheUsageAndTheReadmeShowEveryBatchOptionAsTheTableHasIt)
         << BatchSynopsis("korvav3", "    ", "            ");
     const std::string usage = UsageText("korvav3");
     EXPECT_NE(usage.find(BatchSynopsis("korvav3", "       ", "           ")), std::string::npos);
-    for (const BatchCommandSpec& command : BatchCommands()) {
+    for (const BatchCommandRow& command : BatchCommands()) {
         EXPECT_NE(usage.find("\n  " + std::string(command.helpLabel) + "  "), std::string::npos)
             << command.option;
         EXPECT_EQ(ParseLaunchArguments({std::string(command.option)}).action, LaunchAction::Batch);
