@@ -13,6 +13,7 @@
 #include "shell/select_kinds.h"
 #include "shell/toolmode.h"
 #include "shell/tools.h"
+#include "shell/undo_command.h"
 #include "timescale/getxy.h"
 
 namespace korvane {
@@ -142,6 +143,7 @@ void TaskLinkToolPress(AppState& app, int tool, MouseKind kind, bool shift) {
 }  // namespace
 
 void ToolPress(AppState& app, int x, int y, MouseKind kind, bool shift) {
+    const UndoStepScope step(app);  // a restyle of the selected symbols is one step
     ViewState& v = app.view;
     v.tools.bToolConnClicked = false;
     v.tools.bVertConnecting = false;
