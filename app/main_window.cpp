@@ -33,6 +33,7 @@
 #include "platform/qt/qt_services.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
+#include "shell/commands.h"
 #include "shell/edit_commands.h"
 #include "shell/startup.h"
 #include "shell/typing.h"
@@ -236,6 +237,13 @@ void KorvaneMainWindow::bindUndoKeys() {
     if (QAction* redo = menuAction(kCmdRedo)) redo->setShortcuts(RedoKeys());
     ClearUndoHistory(*state_);
     GrayUndoItems(*state_);
+}
+
+// A chart, template or undo step that was read, or the frame dialog, may bring another
+// background colour; setting the same colour again costs nothing.
+void KorvaneMainWindow::onCommand(int id) {
+    commands(*state_, id, *saver_);
+    applyWindowBackground();
 }
 
 QAction* KorvaneMainWindow::menuAction(int id) const {
