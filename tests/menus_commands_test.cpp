@@ -17,6 +17,7 @@
 #include "files/files.h"
 #include "files/wrfile.h"
 #include "files/wrtemp.h"
+#include "no_saver.h"
 #include "platform/testing/test_dialogs.h"
 #include "platform/testing/test_printer_info.h"
 #include "platform/testing/test_printing.h"
@@ -147,15 +148,6 @@ class AnsweringDialogs : public platform::DialogHost {
     platform::testing::TestDialogHost& inner_;
     AppState& app_;
     std::vector<std::string>& events_;
-};
-
-// Saves nothing: Import's save question is answered No in these runs.
-class NoSaver : public ChartSaver {
-  public:
-    bool SaveChart(AppState&) override { return false; }
-    bool SaveChartAs(AppState&) override { return false; }
-    bool SaveTemplate(AppState&) override { return false; }
-    bool SaveTemplateAs(AppState&) override { return false; }
 };
 
 // ---- The chart the commands run on ----
@@ -308,7 +300,7 @@ class CommandTableTest : public editing_test::EditTest, public ::testing::WithPa
     platform::testing::TestPrinterInfo printerInfo;
     std::vector<std::string> events;
     std::unique_ptr<AnsweringDialogs> dialogs;
-    NoSaver saver;
+    test_support::NoSaver saver;
 };
 
 TEST_P(CommandTableTest, DoesWhatItsRowSays) {

@@ -20,8 +20,8 @@
 #include "platform/testing/test_services.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
-#include "shell/checksave.h"
 #include "shell/select_kinds.h"
+#include "tests/no_saver.h"
 #include "toolbox_window.h"
 
 namespace korvane {
@@ -30,21 +30,36 @@ namespace {
 using gui_testing::Settle;
 using gui_testing::WaitFor;
 
-class MenusWindowTest : public ::testing::Test {
+// The window shown maximized with the chart the command line names (none: an empty one),
+// the manual, the launcher and the message boxes in test backends.
+class MenusWindow : public ::testing::Test {
   protected:
-    MenusWindowTest() {
+    bool Open(const std::string& home, const std::string& commandLine) {
         MainWindowSetup setup;
         setup.settings = &settings;
-        setup.home = "/nonexistent-home";
+        setup.home = home;
         setup.helpFile = "/nonexistent-help/index.html";
+        setup.commandLine = commandLine;
         window = std::make_unique<KorvaneMainWindow>(setup);
         window->showMaximized();
-        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
+        const bool started = WaitFor([&] { return window->toolbox()->isVisible(); });
         Settle();
         window->services().messageBoxes = &boxes;
         window->services().help = &help;
         window->services().launcher = &launcher;
+        return started;
     }
+
+    platform::testing::MemorySettings settings;
+    platform::testing::TestMessageBoxes boxes;
+    platform::testing::TestHelpViewer help;
+    platform::testing::TestLauncher launcher;
+    std::unique_ptr<KorvaneMainWindow> window;
+};
+
+class MenusWindowTest : public MenusWindow {
+  protected:
+    MenusWindowTest() { EXPECT_TRUE(Open("/nonexistent-home", "")); }
     void Click(int id) {
         QAction* action = window->menuAction(id);
         ASSERT_NE(action, nullptr) << id;
@@ -54,12 +69,6 @@ class MenusWindowTest : public ::testing::Test {
     }
     bool Checked(int id) const { return window->menuAction(id)->isChecked(); }
     QString Text(int id) const { return window->menuAction(id)->text(); }
-
-    platform::testing::MemorySettings settings;
-    platform::testing::TestMessageBoxes boxes;
-    platform::testing::TestHelpViewer help;
-    platform::testing::TestLauncher launcher;
-    std::unique_ptr<KorvaneMainWindow> window;
 };
 
 TEST_F(MenusWindowTest, SymbolSizeAndTogglesFollowTheClicks) {
@@ -125,39 +134,21 @@ void MenuIds(const std::vector<platform::MenuItem>& items, std::vector<int>& ids
     }
 }
 
-// Saving on the close questions' Yes is not wanted here.
-class NoSaver : public ChartSaver {
-  public:
-    bool SaveChart(AppState&) override { return false; }
-    bool SaveChartAs(AppState&) override { return false; }
-    bool SaveTemplate(AppState&) override { return false; }
-    bool SaveTemplateAs(AppState&) override { return false; }
-};
-
 // The window with an example chart copied into a directory of its own (so that Save writes
 // there), or with none; every modal dialog that comes up is cancelled at once, as a user
 // closing it would.
-class EveryItemTest : public ::testing::Test {
+class EveryItemTest : public MenusWindow {
   protected:
     void Start(bool withChart) {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = dir.path().toStdString();
-        setup.helpFile = "/nonexistent-help/index.html";
+        std::string chart;
         if (withChart) {
             const QString examples = QStringLiteral(KORVANE_SOURCE_DIR "/examples/");
             for (const char* name : {"multi-page.kv3", "DEFAULT.KTP"})
                 ASSERT_TRUE(QFile::copy(examples + name, dir.filePath(name)));
-            setup.commandLine = dir.filePath("multi-page.kv3").toStdString();
+            chart = dir.filePath("multi-page.kv3").toStdString();
         }
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->showMaximized();
-        ASSERT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
-        Settle();
-        window->services().messageBoxes = &boxes;
-        window->services().help = &help;
-        window->services().launcher = &launcher;
-        window->setChartSaver(std::make_unique<NoSaver>());
+        ASSERT_TRUE(Open(dir.path().toStdString(), chart));
+        window->setChartSaver(std::make_unique<test_support::NoSaver>());
         QObject::connect(&dismiss, &QTimer::timeout, [this] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 dismissed.push_back(dialog->windowTitle().toStdString());
@@ -229,11 +220,6 @@ class EveryItemTest : public ::testing::Test {
     QTemporaryDir dir;
     QTimer dismiss;
     std::vector<std::string> dismissed;  // the captions of the dialogs cancelled
-    platform::testing::MemorySettings settings;
-    platform::testing::TestMessageBoxes boxes;
-    platform::testing::TestHelpViewer help;
-    platform::testing::TestLauncher launcher;
-    std::unique_ptr<KorvaneMainWindow> window;
 };
 
 TEST_F(EveryItemTest, EveryItemWithAChartOpenLeavesTheWindowWorking) {
