@@ -33,6 +33,7 @@
 #include "platform/qt/qt_services.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
+#include "shell/commands.h"
 #include "shell/edit_commands.h"
 #include "shell/startup.h"
 #include "shell/typing.h"
@@ -237,6 +238,13 @@ void KorvaneMainWindow::bindUndoKeys() {
             {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     ClearUndoHistory(*state_);
     GrayUndoItems(*state_);
+}
+
+// A chart, template or undo step that was read, or the frame dialog, may bring another
+// background colour; setting the same colour again costs nothing.
+void KorvaneMainWindow::onCommand(int id) {
+    commands(*state_, id, *saver_);
+    applyWindowBackground();
 }
 
 QAction* KorvaneMainWindow::menuAction(int id) const {

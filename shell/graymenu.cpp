@@ -7,7 +7,7 @@
 
 #include "resources/command_ids.h"
 #include "shell/app_state.h"
-#include "shell/commands.h"
+#include "shell/small_commands.h"
 #include "shell/select_kinds.h"
 #include "shell/undo_command.h"
 #include "timescale/grafcalc.h"
