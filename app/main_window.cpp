@@ -44,6 +44,7 @@
 #include "timescale/internat.h"
 #include "timescale/symtext.h"
 #include "toolbox_window.h"
+#include "undo_keys.h"
 
 namespace korvane {
 
@@ -232,10 +233,8 @@ void KorvaneMainWindow::onSettingsFileChanged() {
 }
 
 void KorvaneMainWindow::bindUndoKeys() {
-    if (QAction* undo = menuAction(kCmdUndo)) undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    if (QAction* redo = menuAction(kCmdRedo))
-        redo->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    if (QAction* undo = menuAction(kCmdUndo)) undo->setShortcuts(UndoKeys());
+    if (QAction* redo = menuAction(kCmdRedo)) redo->setShortcuts(RedoKeys());
     ClearUndoHistory(*state_);
     GrayUndoItems(*state_);
 }

@@ -9,6 +9,7 @@
 #include "resources/message_table.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
+#include "shell/select.h"
 
 namespace korvane {
 
@@ -23,14 +24,8 @@ void ScrollToTop(AppState& app) {
     }
 }
 
-// Nothing highlighted, no selected line or symbol, and the whole window to be repainted.
-void ClearSelectionAndRepaint(AppState& app) {
-    ViewState& view = app.view;
-    view.Select_Flag = -1;
-    view.Select_LineNo = -1;
-    view.Select_KvnNo = -1;
-    view.NumSelectedLines = -1;
-    view.HilitedWindow = -1;
+// The whole window is to be repainted: the chart now holds the imported lines.
+void RepaintWindow(AppState& app) {
     if (app.sys.window) app.sys.window->invalidate(std::nullopt, true);
 }
 
@@ -56,15 +51,17 @@ int ReadImportFile(AppState& app, const std::string& path, CsvLayout layout,
 
 int ImportCsvFile(AppState& app, const std::string& path, CsvLayout layout,
                   const CsvImportOptions& options) {
+    ClearSelection(app);
     ScrollToTop(app);
     const int result = ReadImportFile(app, path, layout, options);
-    ClearSelectionAndRepaint(app);
+    RepaintWindow(app);
     PackLines(app, 1);
     return result;
 }
 
 int ImportKvnFile(AppState& app, ChartSaver& saver) {
     if (CheckSave(app, saver) == kAnswerCancel) return 0;
+    ClearSelection(app);
     ScrollToTop(app);
     int result = 0;
     const int chosen = DoImportDlg(app);
@@ -74,7 +71,7 @@ int ImportKvnFile(AppState& app, ChartSaver& saver) {
             ReadImportFile(app, app.files.szImportFileName,
                            CsvLayoutFromIndex(app.files.ImportFormat), app.files.ImportOptions);
     }
-    ClearSelectionAndRepaint(app);
+    RepaintWindow(app);
     return result;
 }
 
