@@ -21,6 +21,7 @@
 #include "platform/testing/test_dialogs.h"
 #include "platform/testing/test_printer_info.h"
 #include "platform/testing/test_printing.h"
+#include "resources/about_dialog.h"
 #include "resources/command_ids.h"
 #include "resources/file_dialogs.h"
 #include "resources/layout_dialogs.h"
@@ -477,6 +478,55 @@ TEST_F(CommandCaseTest, TheFirstCommandSetsTheTitleEvenWithoutAnAction) {
     EXPECT_EQ(app.view.bNewSession, 0);
     EXPECT_EQ(tp.window.titleText, "Korvane (untitled) ");
     EXPECT_TRUE(tp.window.invalidated.empty());
+}
+
+TEST_F(CommandCaseTest, PageLayoutGrowsAChartShorterThanAPageInEveryOutcome) {
+    app.format.Lines_Per_Page = 10;
+    const int numLines = app.stores.Num_Lines;
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "OK");
+        const int before = app.stores.Memory_Lines;
+        dialogs->cancel = cancel;
+        commands(app, kCmdPageLayout, saver);
+        EXPECT_EQ(app.stores.Memory_Lines, before + app.format.Lines_Per_Page - numLines + 1);
+        EXPECT_TRUE(app.files.bNeedSaveTemplate);
+    }
+}
+
+TEST_F(CommandCaseTest, TheToolboxStyleDialogsRepaintTheToolboxAfterOk) {
+    for (const int id : {kCmdSymbolStyle, kCmdConnectorStyle, kCmdTaskLinkStyle}) {
+        SCOPED_TRACE(id);
+        for (const bool cancel : {true, false}) {
+            tp.window.toolboxInvalidated.clear();
+            dialogs->cancel = cancel;
+            commands(app, id, saver);
+            EXPECT_EQ(tp.window.toolboxInvalidated.empty(), cancel);
+        }
+    }
+    EXPECT_FALSE(app.view.tools.bToolSymClicked);
+    EXPECT_EQ(app.device.bDialog, 0);
+}
+
+// Notes the commands the progress dialog is handed.
+class NotedCommands : public platform::DialogProc {
+  public:
+    bool onInit(platform::DialogContext&) override { return true; }
+    bool onCommand(platform::DialogContext&, int id, int) override {
+        ids.push_back(id);
+        return true;
+    }
+    std::vector<int> ids;
+};
+
+TEST_F(CommandCaseTest, TheBandNoticeReachesTheProgressDialogWhileTheJobHoldsTheWindow) {
+    NotedCommands progress;
+    app.print.hDlgPrint = tp.dialogs->openModeless(AboutDialogTemplate(), progress);
+    ASSERT_NE(app.print.hDlgPrint, nullptr);
+    app.view.bChildWindow = true;
+    commands(app, kCmdBandSent, saver);
+    commands(app, kCmdRedraw, saver);
+    EXPECT_EQ(progress.ids, std::vector<int>{kCmdDialogBandSent});
+    app.print.hDlgPrint.reset();
 }
 
 // ---- The menu and the table ----
