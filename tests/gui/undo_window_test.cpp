@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "chart_edit.h"
 #include "chart_gestures.h"
@@ -192,6 +193,50 @@ TEST_F(UndoGesturesTest, ADrawingPassForAnotherDeviceIsNoStep) {
     window->menuAction(kCmdClipMetafile)->trigger();
     Repaint();
     EXPECT_EQ(Items(), std::make_pair(false, true));
+}
+
+TEST_F(UndoGesturesTest, EachEditIsOneStepUndoneAndRedoneInTurn) {
+    std::vector<std::string> states{Saved()};
+    const auto done = [&] {
+        Repaint();
+        states.push_back(Saved());
+    };
+    const int y = LineY(1);
+    ToolboxClick(ToolArea::ModeRow, 0);
+    Drag({ScheduleX(20), y}, {ScheduleX(45), y});  // a symbol added
+    ASSERT_EQ(Last(1), 0);
+    done();
+    ToolboxClick(ToolArea::ModeRow, 1);
+    Click({SymX(1, 0), y});
+    ASSERT_EQ(app().view.Select_Flag, 2);
+    ToolboxClick(ToolArea::Symbols, 9);  // restyled from the toolbox
+    ASSERT_EQ(SymAt(1, 0).Sym_Type, 9);
+    done();
+    Click({SymX(1, 0), y});
+    QTest::keyClick(client(), Qt::Key_Delete);  // deleted by its key
+    ASSERT_EQ(Last(1), -1);
+    done();
+    Click(OnDescription(0));
+    Mouse(QEvent::MouseButtonPress, OnDescription(1), Qt::LeftButton, Qt::ShiftModifier);
+    Release(OnDescription(1));
+    window->menuAction(kCmdCut)->trigger();  // two lines cut
+    ASSERT_EQ(Desc(0), "Task 2");
+    done();
+    window->menuAction(kCmdPasteLine)->trigger();
+    Click({ScheduleX(10), LineY(1)});  // and pasted after the line
+    ASSERT_EQ(Desc(2), "Task 0");
+    done();
+
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        UndoKey();
+        EXPECT_EQ(Saved(), states[i - 1]) << "undo back to state " << i - 1;
+    }
+    EXPECT_EQ(Items(), std::make_pair(false, true));
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        UndoKey(true);
+        EXPECT_EQ(Saved(), states[i]) << "redo to state " << i;
+    }
+    EXPECT_EQ(Items(), std::make_pair(true, false));
 }
 
 class UndoTypingTest : public UndoGesturesTest {
