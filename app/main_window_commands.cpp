@@ -14,6 +14,7 @@
 #include "files/metaclip.h"
 #include "files/print.h"
 #include "files/print_progress.h"
+#include "files/recovery_keeper.h"
 #include "files/prsetup.h"
 #include "main_window.h"
 #include "resources/command_ids.h"
@@ -146,6 +147,8 @@ void KorvaneMainWindow::onCommand(int id) {
     BeginUndoStep(app);
     runCommand(id);
     EndCommandStep(app, id, chartBefore);
+    // A save, New or Open leaves nothing unsaved: the recovery copy goes at once.
+    if (IsFileCommand(id)) KeepRecoveryCopy(app);
 }
 
 void KorvaneMainWindow::runCommand(int id) {
