@@ -4,10 +4,10 @@
 #include "platform/qt/qt_window_capture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
@@ -290,6 +290,8 @@ void KorvaneMainWindow::onCommitDataRequest(QSessionManager& manager) {
     if (!created_) return;
     if (manager.allowsInteraction()) {
         const bool agreed = QueryEndSession(*state_, *saver_);
+        // Saved or given up: no copy of the chart's changes is kept any more.
+        if (agreed) RemoveRecoveryCopy(*state_);
         manager.release();
         if (!agreed) manager.cancel();
         return;

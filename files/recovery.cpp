@@ -12,8 +12,8 @@ constexpr std::size_t kBaseNameLimit = 40;
 constexpr char kUntitledBase[] = "untitled";
 
 bool KeptInName(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
 }
 
 }  // namespace
@@ -69,8 +69,7 @@ std::string RecoveryBaseName(const std::string& chartPath) {
 
 std::string RecoveryStem(const std::string& chartPath, int processId, std::uint64_t token) {
     char tail[48];
-    std::snprintf(tail, sizeof tail, "-%d-%llx", processId,
-                  static_cast<unsigned long long>(token));
+    std::snprintf(tail, sizeof tail, "-%d-%llx", processId, static_cast<unsigned long long>(token));
     return RecoveryBaseName(chartPath) + tail;
 }
 

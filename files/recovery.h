@@ -22,8 +22,8 @@ inline constexpr char kRecoveryLockExtension[] = ".lock";
 
 // What the keeping of one window's copy has seen so far. Times are of the steady clock.
 struct RecoverySchedule {
-    bool dirty = false;          // the chart had unsaved changes at the last look
-    std::uint64_t mark = 0;      // the chart's change mark at the last look
+    bool dirty = false;      // the chart had unsaved changes at the last look
+    std::uint64_t mark = 0;  // the chart's change mark at the last look
     std::int64_t lastChangeMs = 0;
     std::int64_t oldestUnkeptMs = 0;  // the first change the copy does not hold yet
     bool kept = true;                 // the copy holds every change seen
@@ -67,7 +67,6 @@ enum class RecoveryVerdict {
 // the chart it is a copy of ("" untitled); `keptMs`: when it was written (wall clock);
 // `chartModifiedMs`: when the chart was last written, nullopt when it is gone.
 RecoveryVerdict JudgeRecoveryCopy(bool lockHeld, bool readable, const std::string& chartPath,
-                                  std::int64_t keptMs,
-                                  std::optional<std::int64_t> chartModifiedMs);
+                                  std::int64_t keptMs, std::optional<std::int64_t> chartModifiedMs);
 
 }  // namespace korvane

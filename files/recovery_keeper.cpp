@@ -152,9 +152,9 @@ void RemoveRecoveryCopy(AppState& app) {
 void KeepRecoveryCopy(AppState& app) {
     RecoveryState& r = app.recovery;
     if (r.dir.empty() || !RecoveryMayRunNow(app)) return;
-    const RecoveryStep step = NextRecoveryStep(r.schedule, app.undo.currentId,
-                                               ChartHasUnsavedChanges(app), !r.stem.empty(),
-                                               SteadyNow(app));
+    const RecoveryStep step =
+        NextRecoveryStep(r.schedule, app.undo.currentId, ChartHasUnsavedChanges(app),
+                         !r.stem.empty(), SteadyNow(app));
     if (step == RecoveryStep::Write) WriteRecoveryCopy(app);
     if (step == RecoveryStep::Remove) RemoveRecoveryCopy(app);
 }

@@ -121,9 +121,9 @@ std::vector<FoundRecoveryCopy> FindRecoveryCopies(const std::string& dir,
                 f.copy = DecodeRecoveryCopy(bytes);
         }
         const std::string chartPath = f.copy ? f.copy->chartPath : std::string();
-        f.verdict = JudgeRecoveryCopy(!f.lock, f.copy.has_value(), chartPath,
-                                      f.copy ? f.copy->keptMs : 0,
-                                      platform::ModifiedTimeMs(chartPath));
+        f.verdict =
+            JudgeRecoveryCopy(!f.lock, f.copy.has_value(), chartPath, f.copy ? f.copy->keptMs : 0,
+                              platform::ModifiedTimeMs(chartPath));
         found.push_back(std::move(f));
     }
     // What is offered comes last, newest first.
@@ -183,9 +183,9 @@ void OfferRecoveryCopies(AppState& app) {
                 break;
             case RecoveryVerdict::Offer: {
                 if (restored) break;
-                const platform::CivilDateTime kept =
-                    app.sys.clock ? app.sys.clock->localTime(f.copy->keptMs)
-                                  : platform::CivilDateTime{};
+                const platform::CivilDateTime kept = app.sys.clock
+                                                         ? app.sys.clock->localTime(f.copy->keptMs)
+                                                         : platform::CivilDateTime{};
                 if (Ask(app, RecoveryQuestion(*f.copy, kept)) != platform::IDYES) {
                     RemoveRecoveryFiles(dir, f.stem);
                     break;

@@ -35,8 +35,8 @@ std::string SizeAndSum(std::span<const std::uint8_t> bytes) {
 
 // A name that a header line can carry: no line breaks, no NUL, not too long.
 bool Storable(std::string_view name) {
-    return name.size() <= kRecoveryNameLimit && name.find_first_of(std::string_view("\r\n\0", 3)) ==
-                                                    std::string_view::npos;
+    return name.size() <= kRecoveryNameLimit &&
+           name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 // Reads the header's lines one by one, each "<key>" or "<key> <value>".

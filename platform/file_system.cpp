@@ -1,9 +1,9 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 
 namespace korvane::platform {

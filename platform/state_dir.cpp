@@ -34,7 +34,7 @@ std::string RecoveryDirectory(const EnvironmentLookup& env) {
 bool EnsurePrivateDirectory(const std::string& path, std::string* reason) {
     if (path.empty()) return Failed(reason, ENOENT);
     // Each missing component from the top down.
-    for (std::size_t at = path.find('/', 1); ; at = path.find('/', at + 1)) {
+    for (std::size_t at = path.find('/', 1);; at = path.find('/', at + 1)) {
         const std::string part = at == std::string::npos ? path : path.substr(0, at);
         if (!part.empty() && ::mkdir(part.c_str(), kPrivateDirMode) != 0 && errno != EEXIST)
             return Failed(reason, errno);

@@ -26,7 +26,7 @@ struct CivilDateTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual CivilDate today() const = 0;
     // Milliseconds since 1970-01-01 00:00 UTC by the system's clock, which may be set back.
@@ -45,7 +45,7 @@ struct LocaleDefaults {
 };
 
 class UserLocale {
-public:
+  public:
     virtual ~UserLocale() = default;
     virtual LocaleDefaults defaults() const = 0;
 };
@@ -53,7 +53,7 @@ public:
 enum class CursorShape { Arrow, IBeam, Cross, HourGlass, Add, Paste, Connect, Insert };
 
 class Cursors {
-public:
+  public:
     virtual ~Cursors() = default;
     virtual void setCursor(CursorShape shape) = 0;
     virtual CursorShape cursor() const = 0;
@@ -69,7 +69,7 @@ struct ClipboardPicture {
 };
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     // False when the clipboard refused the data.
     virtual bool setPicture(const ClipboardPicture& picture) = 0;
@@ -78,14 +78,14 @@ public:
 };
 
 class HelpViewer {
-public:
+  public:
     virtual ~HelpViewer() = default;
     // Opens the help file at its index; false when it cannot be shown.
     virtual bool showIndex(const std::string& helpFile) = 0;
 };
 
 class ProgramLauncher {
-public:
+  public:
     virtual ~ProgramLauncher() = default;
     // Starts the program with the given arguments (no shell); 0 when it started, else an
     // error code.

@@ -37,10 +37,10 @@ struct AppState {
     ViewState view;
     ProgramEnv env;
     FileState files;
-    PassState pass;    // drawing pass and repaint requests
-    PrintState print;  // the chosen printer; the print job while one runs
-    InputHooks input;  // the editing work that mouse gestures and keys start
-    UndoHistory undo;  // the chart as it was before the user's last actions
+    PassState pass;          // drawing pass and repaint requests
+    PrintState print;        // the chosen printer; the print job while one runs
+    InputHooks input;        // the editing work that mouse gestures and keys start
+    UndoHistory undo;        // the chart as it was before the user's last actions
     RecoveryState recovery;  // the copy kept of the chart's unsaved changes
 };
 

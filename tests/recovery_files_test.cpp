@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <memory>
 
+#include "filecmd_fixture.h"
+#include "files/files.h"
+#include "files/readfil.h"
 #include "files/recovery.h"
 #include "files/recovery_keeper.h"
 #include "files/recovery_offer.h"
 #include "files/recovery_record.h"
-#include "files/files.h"
-#include "files/readfil.h"
 #include "files/wrfile.h"
-#include "shell/packline.h"
-#include "filecmd_fixture.h"
 #include "platform/file_lock.h"
 #include "platform/state_dir.h"
+#include "shell/packline.h"
 
 namespace korvane {
 namespace {
@@ -87,15 +87,15 @@ TEST(RecoveryFile, ReadsBackWhatWasWrittenAndRefusesEveryDamage) {
     };
     for (const auto& bad : {
              replaced("KORVANE RECOVERY 1", "KORVANE RECOVERY 2"),
-             replaced("chart /home/ann/plan.kv3", "chart plan.kv3"),       // not absolute
-             replaced("chart /home/ann/plan.kv3", "chart /etc/passwd"),    // no chart
+             replaced("chart /home/ann/plan.kv3", "chart plan.kv3"),     // not absolute
+             replaced("chart /home/ann/plan.kv3", "chart /etc/passwd"),  // no chart
              replaced("named-template 1", "named-template 2"),
              replaced("kept 1798243200123", "kept -5"),
              replaced("kept 1798243200123", "kept 99999999999999999999"),
              replaced("chart-bytes 28", "chart-bytes 999999999999"),
-             replaced("template-changed 1\n", ""),                         // a line missing
+             replaced("template-changed 1\n", ""),  // a line missing
              replaced("named-template 1\ntemplate-changed 1",
-                      "template-changed 1\nnamed-template 1"),             // out of order
+                      "template-changed 1\nnamed-template 1"),  // out of order
          })
         EXPECT_FALSE(DecodeRecoveryCopy(bad));
 
@@ -375,7 +375,8 @@ TEST_F(RecoveryTest, DamagedCopiesAreRemovedWithAClearMessageAndNeverChangeTheCh
     EXPECT_EQ(texts[0], "A recovery copy that cannot be read (" + recoveryDir +
                             "/junk-1-1.kvr) was found and has been removed.");
     EXPECT_NE(texts[1].find(chartPath), std::string::npos);  // asked
-    EXPECT_EQ(texts[2], "The recovery copy of " + chartPath + " cannot be read and has been removed.");
+    EXPECT_EQ(texts[2],
+              "The recovery copy of " + chartPath + " cannot be read and has been removed.");
     EXPECT_EQ(Description(app, 0), "Mine");
     EXPECT_FALSE(app.stores.bNeedSave);
     EXPECT_TRUE(CopyNames() == std::vector<std::string>{"link-3-3.kvr"});

@@ -43,15 +43,15 @@ constexpr auto kRemove = RecoveryStep::Remove;
 
 TEST(RecoverySchedule, ACopyIsWrittenAFewSecondsAfterTheLastChangeAndAtMostOnceAMinute) {
     RunLooks({{0, 1, false, kNothing},  // nothing unsaved: nothing to keep
-         {1000, 2, true, kNothing},
-         {5999, 2, true, kNothing},
-         {6000, 2, true, kWrite},  // five seconds without a change
-         {7000, 2, true, kNothing},
-         {20000, 3, true, kNothing},  // a change, kept only a minute after the last copy
-         {65999, 3, true, kNothing},
-         {66000, 3, true, kWrite},
-         {200000, 3, true, kNothing}},
-        "idle");
+              {1000, 2, true, kNothing},
+              {5999, 2, true, kNothing},
+              {6000, 2, true, kWrite},  // five seconds without a change
+              {7000, 2, true, kNothing},
+              {20000, 3, true, kNothing},  // a change, kept only a minute after the last copy
+              {65999, 3, true, kNothing},
+              {66000, 3, true, kWrite},
+              {200000, 3, true, kNothing}},
+             "idle");
     // Changes every two seconds never leave five idle ones: the oldest change not kept
     // forces a copy after a minute.
     std::vector<Look> busy;
@@ -64,14 +64,14 @@ TEST(RecoverySchedule, ACopyIsWrittenAFewSecondsAfterTheLastChangeAndAtMostOnceA
 
 TEST(RecoverySchedule, NothingUnsavedRemovesTheCopyAndBecomingUnsavedIsAChange) {
     RunLooks({{0, 5, true, kNothing},
-         {5000, 5, true, kWrite},
-         {6000, 5, false, kRemove},  // saved (or undone back to the saved state)
-         {7000, 5, false, kNothing},
-         // Unsaved again with the same mark (a format change, say): a change, and the
-         // removal started the minute afresh.
-         {8000, 5, true, kNothing},
-         {13000, 5, true, kWrite}},
-        "saved");
+              {5000, 5, true, kWrite},
+              {6000, 5, false, kRemove},  // saved (or undone back to the saved state)
+              {7000, 5, false, kNothing},
+              // Unsaved again with the same mark (a format change, say): a change, and the
+              // removal started the minute afresh.
+              {8000, 5, true, kNothing},
+              {13000, 5, true, kWrite}},
+             "saved");
 }
 
 TEST(RecoveryNames, ACopyIsNamedAfterItsChartAndNeverLikeAnotherWindowsOrRunsCopy) {
@@ -115,13 +115,13 @@ TEST(RecoveryVerdicts, ACopyIsOfferedOnlyWhenItsWindowHasEndedAndItIsNewerThanIt
         {false, false, "", 0, std::nullopt, RecoveryVerdict::Damaged},
         {false, true, "/p/plan.kv3", 2000, 1000, RecoveryVerdict::Offer},
         {false, true, "/p/plan.kv3", 1000, 1000, RecoveryVerdict::Stale},
-        {false, true, "/p/plan.kv3", 1000, 2000, RecoveryVerdict::Stale},  // saved after it
+        {false, true, "/p/plan.kv3", 1000, 2000, RecoveryVerdict::Stale},          // saved after it
         {false, true, "/p/plan.kv3", 1000, std::nullopt, RecoveryVerdict::Offer},  // chart gone
         {false, true, "", 1000, std::nullopt, RecoveryVerdict::Offer},             // untitled
     };
     for (const auto& c : cases)
-        EXPECT_EQ(static_cast<int>(JudgeRecoveryCopy(c.lockHeld, c.readable, c.chart, c.kept,
-                                                     c.chartModified)),
+        EXPECT_EQ(static_cast<int>(
+                      JudgeRecoveryCopy(c.lockHeld, c.readable, c.chart, c.kept, c.chartModified)),
                   static_cast<int>(c.verdict))
             << c.lockHeld << c.readable << " " << c.chart << " " << c.kept;
 }

@@ -2,11 +2,11 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QTime>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTime>
 #include <chrono>
 
 #include "platform/qt/qt_text.h"
@@ -45,8 +45,7 @@ CivilDateTime QtClock::localTime(std::int64_t wallMs) const {
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(wallMs).toLocalTime();
     const QDate d = t.date();
     const QTime h = t.time();
-    return CivilDateTime{CivilDate{d.year(), d.month(), d.day()}, h.hour(), h.minute(),
-                         h.second()};
+    return CivilDateTime{CivilDate{d.year(), d.month(), d.day()}, h.hour(), h.minute(), h.second()};
 }
 
 LocaleDefaults LocaleDefaultsOf(const QLocale& locale) {
