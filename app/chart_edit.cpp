@@ -11,6 +11,7 @@
 #include "platform/ansi_text.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_text.h"
+#include "undo_keys.h"
 
 namespace korvane {
 
@@ -180,7 +181,32 @@ void ChartEdit::focus() {
     setFocus(Qt::OtherFocusReason);
 }
 
+// The field's own undo and redo come first; once it has nothing of its own to take back or
+// redo, the keys go to the chart's Undo and Redo.
+bool ChartEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool undoKey = IsOneOf(key, UndoKeys());
+        if (undoKey || IsOneOf(key, RedoKeys())) {
+            const bool own =
+                undoKey ? document()->isUndoAvailable() : document()->isRedoAvailable();
+            event->setAccepted(own);
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void ChartEdit::keyPressEvent(QKeyEvent* event) {
+    const bool undoKey = IsOneOf(*event, UndoKeys());
+    if (undoKey || IsOneOf(*event, RedoKeys())) {
+        if (undoKey)
+            undo();
+        else
+            redo();
+        event->accept();
+        return;
+    }
     if (const std::optional<platform::EditKey> key = EditKeyOf(event); key && onKey) {
         if (!onKey(*key)) {
             event->accept();

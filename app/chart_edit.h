@@ -39,6 +39,7 @@ class ChartEdit : public QPlainTextEdit, public platform::EditBox {
     int storedLength() const;
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

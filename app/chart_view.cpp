@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "platform/edit_box.h"
 #include "platform/qt/qpainter_context.h"
 #include "shell/app_state.h"
 #include "shell/paint.h"
@@ -341,11 +342,23 @@ void ChartView::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (viewport()->rect().contains(p)) {
         OnLeftButtonUp(*chart_, p.x(), p.y());
+        keepFocusInEditUnder(p);
     } else {
         OnReleaseOutside(*chart_, p.x(), p.y(), viewport()->width(), viewport()->height());
     }
     repaintPending();
     event->accept();
+}
+
+// Qt gives the release to the widget that had the press; the old window system gave it to the
+// window under the pointer. When the press opened the edit field there (a click on a text in
+// text mode), the release was the field's and the keyboard stayed with it: the chart's release
+// handling takes the focus, so the field gets it back.
+void ChartView::keepFocusInEditUnder(QPoint p) {
+    platform::EditBox* box = chart_->sys.editBox;
+    if (box == nullptr || !box->shown()) return;
+    const platform::Rect r = box->rect();
+    if (p.x() >= r.left && p.x() < r.right && p.y() >= r.top && p.y() < r.bottom) box->focus();
 }
 
 // What was marked while the chart could not draw (a drag held the window) is drawn once the

@@ -88,6 +88,7 @@ class ChartView : public QAbstractScrollArea {
   private:
     void ensureBackingSize();
     void repaintPending();
+    void keepFocusInEditUnder(QPoint p);
     void onScrollAction(platform::ScrollBar bar, int action);
     void onThumbReleased(platform::ScrollBar bar);
 

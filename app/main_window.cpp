@@ -37,6 +37,7 @@
 #include "platform/qt/qt_services.h"
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
+#include "shell/commands.h"
 #include "shell/edit_commands.h"
 #include "shell/startup.h"
 #include "shell/typing.h"
@@ -47,6 +48,7 @@
 #include "timescale/internat.h"
 #include "timescale/symtext.h"
 #include "toolbox_window.h"
+#include "undo_keys.h"
 
 namespace korvane {
 
@@ -257,12 +259,17 @@ void KorvaneMainWindow::onSettingsFileChanged() {
 }
 
 void KorvaneMainWindow::bindUndoKeys() {
-    if (QAction* undo = menuAction(kCmdUndo)) undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    if (QAction* redo = menuAction(kCmdRedo))
-        redo->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    if (QAction* undo = menuAction(kCmdUndo)) undo->setShortcuts(UndoKeys());
+    if (QAction* redo = menuAction(kCmdRedo)) redo->setShortcuts(RedoKeys());
     ClearUndoHistory(*state_);
     GrayUndoItems(*state_);
+}
+
+// A chart, template or undo step that was read, or the frame dialog, may bring another
+// background colour; setting the same colour again costs nothing.
+void KorvaneMainWindow::onCommand(int id) {
+    commands(*state_, id, *saver_);
+    applyWindowBackground();
 }
 
 QAction* KorvaneMainWindow::menuAction(int id) const {

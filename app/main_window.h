@@ -72,7 +72,7 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     // The program icon in use: 0 = "KORVA", 1..8 = "KORVA1".."KORVA8".
     int iconIndex() const { return iconIndex_; }
 
-    // One menu command (or a command sent by a child window).
+    // One menu command (or a command sent by a child window), carried out by the dispatcher.
     void onCommand(int id);
 
     ChartView* chartView() const { return chartView_; }
@@ -110,7 +110,6 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     void onClientPainted();
     void placeToolboxAtStart();
     void applyWindowBackground();
-    void onPageLayout();
     void onClientResized(QSize client);
     void onSettingsFileChanged();
     void onCommitDataRequest(QSessionManager& manager);
@@ -118,10 +117,6 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     // saving; then the timer that keeps this window's own copy.
     void offerRecoveryCopies();
     void onRecoveryTimer();
-    // The File menu's chart and template commands (101-104, 113-115).
-    void onFileCommand(int id);
-    // One command's work, which onCommand brackets as one undo step.
-    void runCommand(int id);
     // Undo and Redo answer their keys wherever the focus is in the window.
     void bindUndoKeys();
 

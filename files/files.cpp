@@ -15,6 +15,7 @@
 #include "shell/okmessag.h"
 #include "shell/packline.h"
 #include "shell/records.h"
+#include "shell/select.h"
 #include "shell/view.h"
 
 namespace korvane {
@@ -36,17 +37,6 @@ int Ask(AppState& app, const std::string& text, platform::MbButtons buttons, int
 
 platform::FileSystem& FileSystemOf(const AppState& app) {
     return app.sys.fileSystem ? *app.sys.fileSystem : platform::DefaultFileSystem();
-}
-
-// Nothing selected or highlighted any more.
-void ClearSelection(AppState& app) {
-    app.pass.windowHooks.DeHiliteStuff(app);
-    ViewState& v = app.view;
-    v.Select_Flag = -1;
-    v.Select_LineNo = -1;
-    v.Select_KvnNo = -1;
-    v.NumSelectedLines = -1;
-    v.HilitedWindow = -1;
 }
 
 // The chart's stores made anew with one page of empty lines; false when they can't be had

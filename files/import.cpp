@@ -7,8 +7,10 @@
 #include "files/wait_cursor.h"
 #include "platform/file_system.h"
 #include "resources/message_table.h"
+#include "shell/draw.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
+#include "shell/select.h"
 
 namespace korvane {
 
@@ -21,17 +23,6 @@ void ScrollToTop(AppState& app) {
         app.sys.window->setScrollPos(platform::ScrollBar::Horizontal, 0);
         app.sys.window->setScrollPos(platform::ScrollBar::Vertical, 0);
     }
-}
-
-// Nothing highlighted, no selected line or symbol, and the whole window to be repainted.
-void ClearSelectionAndRepaint(AppState& app) {
-    ViewState& view = app.view;
-    view.Select_Flag = -1;
-    view.Select_LineNo = -1;
-    view.Select_KvnNo = -1;
-    view.NumSelectedLines = -1;
-    view.HilitedWindow = -1;
-    if (app.sys.window) app.sys.window->invalidate(std::nullopt, true);
 }
 
 // Opens and reads the file. The chart is only emptied once the file is open, so a file that
@@ -56,15 +47,17 @@ int ReadImportFile(AppState& app, const std::string& path, CsvLayout layout,
 
 int ImportCsvFile(AppState& app, const std::string& path, CsvLayout layout,
                   const CsvImportOptions& options) {
+    ClearSelection(app);
     ScrollToTop(app);
     const int result = ReadImportFile(app, path, layout, options);
-    ClearSelectionAndRepaint(app);
+    RefreshWholeWindow(app);
     PackLines(app, 1);
     return result;
 }
 
 int ImportKvnFile(AppState& app, ChartSaver& saver) {
     if (CheckSave(app, saver) == kAnswerCancel) return 0;
+    ClearSelection(app);
     ScrollToTop(app);
     int result = 0;
     const int chosen = DoImportDlg(app);
@@ -74,7 +67,7 @@ int ImportKvnFile(AppState& app, ChartSaver& saver) {
             ReadImportFile(app, app.files.szImportFileName,
                            CsvLayoutFromIndex(app.files.ImportFormat), app.files.ImportOptions);
     }
-    ClearSelectionAndRepaint(app);
+    RefreshWholeWindow(app);
     return result;
 }
 

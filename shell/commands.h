@@ -1,37 +1,20 @@
 #pragma once
-// The small commands that the dispatcher carries out itself: the symbol sizes, the toggles of
-// the Edit, Setup and View menus, the page keys as menu items, Redraw Screen, and the title
-// that the first command of a session sets.
-#include <array>
-
-#include "resources/command_ids.h"
+// The main window's command dispatcher. Every menu choice, every command the toolbox sends
+// and the print job's band notice arrive here by number (resources/command_ids.h). For each
+// command it decides the small things: whether the text being typed is taken over first,
+// which flag is set around the call, which dialog is opened, whether the chart (bNeedSave) or
+// its format (bNeedSaveTemplate) counts as changed and how much of the window is redrawn.
+// The work itself belongs to the module that owns the command. Any other number is ignored.
+#include "shell/small_commands.h"
 
 namespace korvane {
 
 struct AppState;
+class ChartSaver;
 
-// The "Symbol Size" items and the size factor each sets.
-struct SymSizeItem {
-    int id;
-    double size;
-};
-inline constexpr std::array<SymSizeItem, 8> kSymSizeItems{{{kCmdSymSize050, 0.5},
-                                                           {kCmdSymSize075, 0.75},
-                                                           {kCmdSymSize100, 1.0},
-                                                           {kCmdSymSize125, 1.25},
-                                                           {kCmdSymSize150, 1.5},
-                                                           {kCmdSymSize175, 1.75},
-                                                           {kCmdSymSize200, 2.0},
-                                                           {kCmdSymSize225, 2.25}}};
-
-// The first command of a session: clears bNewSession, marks the toolbox shown and sets the
-// window title. Does nothing after the first.
-void BeginSessionByCommand(AppState& app);
-
-// Checks the symbol-size item whose value equals Sym_Size exactly; none for any other value.
-void CheckSymSizeItem(AppState& app);
-
-// Carries out one of the commands above; false when `id` is not one of them.
-bool SmallCommand(AppState& app, int id);
+// Carries out command `id`. The band notice is passed on even while a drag or a modal child
+// holds the window (bChildWindow); every other command is then dropped. Each command but
+// Undo and Redo is one undo step. `saver` answers the save question of Import.
+void commands(AppState& app, int id, ChartSaver& saver);
 
 }  // namespace korvane

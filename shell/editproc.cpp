@@ -13,6 +13,7 @@
 #include "shell/records.h"
 #include "shell/typing.h"
 #include "shell/typing_box.h"
+#include "shell/undo_command.h"
 #include "shell/view.h"
 #include "shell/window_pos.h"
 
@@ -56,12 +57,13 @@ void InsertAtEnter(AppState& app) {
     ViewState& v = app.view;
     if (st.Num_Lines + 1 >= kMaxLines) return;
     if (st.Num_Lines + 1 > st.Memory_Lines && GetMoreMemory(app) != 1) return;
+    // The typed text is stored first, as an undo step of its own before the insertion's.
+    HandlePrevDesc(app);
     ++st.Num_Lines;
     {
         TaskStoreLock lock(app);
         clrentry(app, st.Num_Lines);
     }
-    HandlePrevDesc(app);
     RefreshWholeWindow(app);
     {
         TaskStoreLock lock(app);
@@ -140,6 +142,7 @@ bool EnterInTextBox(AppState& app) {
 }  // namespace
 
 bool EditProc(AppState& app, EditKey key) {
+    const UndoStepScope step(app);
     ViewState& v = app.view;
     app.device.bDialog = 0;
     switch (key) {

@@ -17,6 +17,7 @@
 #include "shell/okmessag.h"
 #include "shell/typing.h"
 #include "shell/typing_box.h"
+#include "shell/undo_command.h"
 #include "shell/window_pos.h"
 
 namespace korvane {
@@ -136,6 +137,7 @@ void GetWindowInfo(AppState& app, int item) {
 void HandleTextWindow(AppState& app) {
     ViewState& v = app.view;
     if (v.ActiveWindow < 0) return;
+    const UndoStepScope step(app, UndoStepScope::kTypedText);
     const int item = v.ActiveWindow;
     {
         TextStoreLock lock(app);

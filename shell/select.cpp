@@ -297,6 +297,20 @@ int SelectHeadings(AppState& app, MouseKind kind) {
     return 0;
 }
 
+void ClearSelectedElement(ViewState& v) {
+    v.Select_Flag = -1;
+    v.Select_LineNo = -1;
+    v.Select_KvnNo = -1;
+}
+
+void ClearSelection(AppState& app) {
+    app.pass.windowHooks.DeHiliteStuff(app);
+    ViewState& v = app.view;
+    ClearSelectedElement(v);
+    v.NumSelectedLines = -1;
+    v.HilitedWindow = -1;
+}
+
 void DeHiliteStuff(AppState& app) {
     ViewState& v = app.view;
     const bool shift = v.gesture.bShiftDown;

@@ -10,6 +10,7 @@
 namespace korvane {
 
 struct AppState;
+struct ViewState;
 
 // The selection kind of heading row `row` (1-4 above the chart, 21-24 below it).
 int HeadingRowKind(int row);
@@ -46,6 +47,14 @@ void SelSym(AppState& app, MouseKind kind);
 // Takes the highlight of the selection down (with Shift held the line and symbol selections
 // stay) and clears Select_Flag.
 void DeHiliteStuff(AppState& app);
+
+// No element is selected: Select_Flag, Select_LineNo and Select_KvnNo are -1 (the line and
+// symbol lists are left as they are).
+void ClearSelectedElement(ViewState& v);
+// Nothing selected or highlighted any more: the highlight is taken down (through the window's
+// hook), no element, no line list and no highlighted text box. Commands that put another
+// chart, or another state of it, in place of the one shown end with this.
+void ClearSelection(AppState& app);
 
 // After a paint: the selected symbol, when no task link is being drawn and its line is on the
 // current page, is highlighted again; otherwise both lists are emptied.

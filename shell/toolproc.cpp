@@ -13,17 +13,12 @@
 #include "shell/select_kinds.h"
 #include "shell/toolmode.h"
 #include "shell/tools.h"
+#include "shell/undo_command.h"
 #include "timescale/getxy.h"
 
 namespace korvane {
 
 namespace {
-
-void ClearSelection(ViewState& v) {
-    v.Select_LineNo = -1;
-    v.Select_KvnNo = -1;
-    v.Select_Flag = -1;
-}
 
 bool SymbolSelected(const ViewState& v) {
     return v.Select_Flag == select_kind::kSymbol;
@@ -55,7 +50,7 @@ bool Restyle(AppState& app, std::int32_t s, int tool, int kind, bool shift) {
 void ModeRowPress(AppState& app, int x) {
     ViewState& v = app.view;
     DeHiliteStuff(app);
-    ClearSelection(v);
+    ClearSelectedElement(v);
     app.pass.windowHooks.PickUpText(app);
     v.tools.Selected_Tool_Mode = static_cast<std::int16_t>(std::min(x / kModeCellWidth, 2));
     v.gesture.bAddText = false;
@@ -140,7 +135,7 @@ void TaskLinkToolPress(AppState& app, int tool, MouseKind kind, bool shift) {
             const TaskStoreLock lock(app);
             SetToolSymConnType(app, tool, kRestyleTaskLink, shift);
         }
-        if (!v.tools.bVertConnecting) ClearSelection(v);
+        if (!v.tools.bVertConnecting) ClearSelectedElement(v);
     }
     InvalidateToolbox(app, ToolAreaRect(ToolArea::TaskLinks));
 }
@@ -148,6 +143,7 @@ void TaskLinkToolPress(AppState& app, int tool, MouseKind kind, bool shift) {
 }  // namespace
 
 void ToolPress(AppState& app, int x, int y, MouseKind kind, bool shift) {
+    const UndoStepScope step(app);  // a restyle of the selected symbols is one step
     ViewState& v = app.view;
     v.tools.bToolConnClicked = false;
     v.tools.bVertConnecting = false;
@@ -207,7 +203,7 @@ int SetToolSymConnType(AppState& app, int tool, int kind, bool shift) {
             RefreshSchedLine(app);
         }
     }
-    ClearSelection(v);
+    ClearSelectedElement(v);
     v.NumSelectedLines = -1;
     v.NumSelectedSymbols = -1;
     return 1;

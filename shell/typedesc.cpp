@@ -15,6 +15,7 @@
 #include "shell/okmessag.h"
 #include "shell/typing.h"
 #include "shell/typing_box.h"
+#include "shell/undo_command.h"
 #include "shell/window_pos.h"
 
 namespace korvane {
@@ -80,6 +81,7 @@ void HandlePrevDesc(AppState& app) {
     platform::EditBox* box = TypingBox(app);
     TaskStoreLock lock(app);
     if (v.Previous >= 0) {
+        const UndoStepScope step(app, UndoStepScope::kTypedText);
         const int line = v.Previous;
         const int column = v.text.Previous_Column;
         if (box != nullptr) {

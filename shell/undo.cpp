@@ -1,6 +1,9 @@
 #include "shell/undo.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace korvane {
 
@@ -68,6 +71,48 @@ class WithoutKept {
     KeptStores kept_;
 };
 
+// Where the last drawing pass placed each line and symbol for its own device (the screen, a
+// printer, a metafile). Every pass writes them anew, so they are no part of the chart: a
+// snapshot holds none (as a line the pass has not placed), and a print or an export changes
+// nothing an undo would give back.
+struct Places {
+    std::vector<std::array<std::int16_t, 2>> lines;    // line_top, line_mid
+    std::vector<std::array<std::int16_t, 2>> symbols;  // Win_X, Dev_X
+};
+
+// The live stores without their places for the length of one scope.
+class WithoutPlaces {
+  public:
+    explicit WithoutPlaces(ChartStores& st) : st_(st) {
+        places_.lines.reserve(st_.TaskData.size());
+        for (LineRec& rec : st_.TaskData) {
+            places_.lines.push_back({rec.line_top, rec.line_mid});
+            rec.line_top = rec.line_mid = -1;
+        }
+        places_.symbols.reserve(st_.SymData2.size());
+        for (SymLinkRec& link : st_.SymData2) {
+            places_.symbols.push_back({link.Win_X, link.Dev_X});
+            link.Win_X = link.Dev_X = -1;
+        }
+    }
+    ~WithoutPlaces() {
+        for (std::size_t i = 0; i < places_.lines.size(); ++i) {
+            st_.TaskData[i].line_top = places_.lines[i][0];
+            st_.TaskData[i].line_mid = places_.lines[i][1];
+        }
+        for (std::size_t i = 0; i < places_.symbols.size(); ++i) {
+            st_.SymData2[i].Win_X = places_.symbols[i][0];
+            st_.SymData2[i].Dev_X = places_.symbols[i][1];
+        }
+    }
+    WithoutPlaces(const WithoutPlaces&) = delete;
+    WithoutPlaces& operator=(const WithoutPlaces&) = delete;
+
+  private:
+    ChartStores& st_;
+    Places places_;
+};
+
 template <typename T>
 std::size_t BytesOf(const std::vector<T>& v) {
     return v.capacity() * sizeof(T);
@@ -111,6 +156,19 @@ UndoStep Exchange(AppState& app, UndoStep step) {
     return now;
 }
 
+// The chart as the action under way found it becomes an undo step when the chart has changed
+// since; the redo steps go. False when nothing changed.
+bool KeepPendingStep(AppState& app) {
+    UndoHistory& h = app.undo;
+    if (!h.pending || !ChartDiffersFrom(app, *h.pending)) return false;
+    DropRedo(h);
+    h.bytes += h.pending->bytes;
+    h.undo.push_back(UndoStep{std::move(*h.pending), h.currentId});
+    h.currentId = h.nextId++;
+    Bound(h);
+    return true;
+}
+
 // The action is over; a chart whose save flag is clear is the saved state from now on.
 void EndAction(AppState& app) {
     app.undo.pending.reset();
@@ -123,6 +181,7 @@ ChartSnapshot TakeSnapshot(AppState& app) {
     ChartSnapshot snapshot;
     {
         WithoutKept keep(app.stores);
+        WithoutPlaces places(app.stores);
         snapshot.stores = app.stores;
     }
     snapshot.format = app.format;
@@ -137,6 +196,7 @@ bool ChartDiffersFrom(AppState& app, const ChartSnapshot& snapshot) {
         snapshot.names != app.names)
         return true;
     WithoutKept keep(app.stores);
+    WithoutPlaces places(app.stores);
     return !(snapshot.stores == app.stores);
 }
 
@@ -147,14 +207,18 @@ void BeginUndoStep(AppState& app) {
 void EndUndoStep(AppState& app) {
     UndoHistory& h = app.undo;
     if (h.depth > 0 && --h.depth > 0) return;
-    if (h.pending && ChartDiffersFrom(app, *h.pending)) {
-        DropRedo(h);
-        h.bytes += h.pending->bytes;
-        h.undo.push_back(UndoStep{std::move(*h.pending), h.currentId});
-        h.currentId = h.nextId++;
-        Bound(h);
-    }
+    KeepPendingStep(app);
     EndAction(app);
+}
+
+void EndUndoStepOnItsOwn(AppState& app) {
+    UndoHistory& h = app.undo;
+    if (h.depth <= 1) {
+        EndUndoStep(app);
+        return;
+    }
+    --h.depth;
+    if (KeepPendingStep(app)) h.pending = TakeSnapshot(app);
 }
 
 void EndUndoStepWithoutStep(AppState& app) {

@@ -21,6 +21,10 @@ void BeginUndoStep(AppState& app);
 // Ends the action begun last: when the chart changed, its start becomes an undo step and the
 // redo steps are dropped. A chart whose save flag is clear is the saved state from now on.
 void EndUndoStep(AppState& app);
+// Ends the action begun last as EndUndoStep does, but when an action around it goes on, what
+// the chart changed so far is a step of its own and the rest of that action starts from here
+// (typed text that a command takes over is one step, the command's change another).
+void EndUndoStepOnItsOwn(AppState& app);
 // Ends the action begun last without a step: what it changed (the whole pages a save leaves)
 // is no step of its own.
 void EndUndoStepWithoutStep(AppState& app);

@@ -2,23 +2,10 @@
 
 #include "resources/command_ids.h"
 #include "shell/draw.h"
+#include "shell/select.h"
 #include "shell/undo.h"
 
 namespace korvane {
-
-namespace {
-
-void ClearSelection(AppState& app) {
-    app.pass.windowHooks.DeHiliteStuff(app);
-    ViewState& v = app.view;
-    v.Select_Flag = -1;
-    v.Select_LineNo = -1;
-    v.Select_KvnNo = -1;
-    v.NumSelectedLines = -1;
-    v.HilitedWindow = -1;
-}
-
-}  // namespace
 
 bool UndoCommand(AppState& app, bool redo) {
     BeginUndoStep(app);

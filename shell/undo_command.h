@@ -13,12 +13,20 @@ bool UndoCommand(AppState& app, bool redo);
 // Undo and Redo are greyed while there is nothing to undo or redo.
 void GrayUndoItems(AppState& app);
 
-// One action for the length of a scope: a press, a release or a key of the chart window.
+// One action for the length of a scope: a press, a release or a key of the chart window, a
+// click on the toolbox. With `kTypedText`, typed text being taken into the chart's stores: one
+// step of its own, before the step of the action that takes it over.
 class UndoStepScope {
   public:
-    explicit UndoStepScope(AppState& app) : app_(app) { BeginUndoStep(app_); }
+    enum Kind { kAction, kTypedText };
+    explicit UndoStepScope(AppState& app, Kind kind = kAction) : app_(app), kind_(kind) {
+        BeginUndoStep(app_);
+    }
     ~UndoStepScope() {
-        EndUndoStep(app_);
+        if (kind_ == kTypedText)
+            EndUndoStepOnItsOwn(app_);
+        else
+            EndUndoStep(app_);
         GrayUndoItems(app_);
     }
     UndoStepScope(const UndoStepScope&) = delete;
@@ -26,6 +34,7 @@ class UndoStepScope {
 
   private:
     AppState& app_;
+    Kind kind_;
 };
 
 }  // namespace korvane

@@ -4,10 +4,12 @@
 // that tests compare. A private temporary directory holds the files of a test.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -112,9 +114,11 @@ class TempDir {
             "korvane-csv-" + std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';  // parameterised tests are named "Case/0"
-        path_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        // Unique per run: several test runs may share the machine.
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
+        path_ = pattern;
     }
     ~TempDir() {
         std::error_code ec;

@@ -401,7 +401,10 @@ TEST_F(SymTextDialogsTest, TheDateFormIsSetByItsButtonAndKeptAfterCancel) {
         RunSymDOptsDialog(app);
         EXPECT_EQ(shown, 1) << c.stored;
         EXPECT_EQ(app.format.DefaultSymDate_Type, c.after) << c.stored;
-        EXPECT_EQ(app.files.bNeedSaveTemplate, c.after != c.stored) << c.stored;
+        // OK marks the format changed; Cancel only when the choice made before it stays.
+        EXPECT_EQ(app.files.bNeedSaveTemplate,
+                  c.closeWith == symdopts_dialog::kOk || c.after != c.stored)
+            << c.stored;
     }
 }
 

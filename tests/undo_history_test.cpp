@@ -4,6 +4,7 @@
 #include <random>
 
 #include "filecmd_fixture.h"
+#include "files/import.h"
 #include "resources/command_ids.h"
 #include "shell/undo.h"
 #include "shell/undo_command.h"
@@ -126,6 +127,27 @@ TEST_F(UndoHistoryTest, UndoKeepsTheCutBufferAndFlagsAFormatChangeForTheTemplate
     EXPECT_EQ(app.stores.Num_CutLines, 0);
     EXPECT_EQ(app.stores.CutDesc, std::vector<char>(4, 'c'));
     EXPECT_TRUE(app.files.bNeedSaveTemplate);
+}
+
+TEST_F(UndoHistoryTest, AnImportIsOneStepThatGivesBackTheChartItReplaced) {
+    Act([&] { Describe(app, 1, "kept"); });
+    const std::string before = Saved();
+    const std::string csv = dir.path() + "/tasks.csv";
+    WriteText(csv,
+              "\"T1\"\r\n\"T2\"\r\n\"T3\"\r\n\"1/1/1991\"\r\n\"12/31/1991\"\r\n"
+              "Imported,,\"1/2/1991\"\r\n");
+    BeginUndoStep(app);
+    ASSERT_EQ(ImportCsvFile(app, csv, CsvLayout::Basic, {}), 1);
+    EndUndoStep(app);
+    ASSERT_EQ(Description(app, 0), "Imported");
+    const std::string imported = Saved();
+
+    ASSERT_TRUE(UndoLastStep(app));
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(Description(app, 1), "kept");
+    EXPECT_TRUE(app.stores.bNeedSave) << "the replaced chart was never saved";
+    ASSERT_TRUE(RedoLastStep(app));
+    EXPECT_EQ(Saved(), imported);
 }
 
 TEST_F(UndoHistoryTest, TheOldestStepsGoPastTheBound) {

@@ -441,7 +441,7 @@ int RunFontSetCommand(AppState& app) {
     if (v.Select_Flag == select_kind::kLegend)
         RefreshLegend(app);
     else if (IsFurnitureSelection(v.Select_Flag))
-        RedrawWholeWindow(app);
+        RefreshWholeWindow(app);
     return result;
 }
 

@@ -9,6 +9,7 @@
 
 #include "resources/heading_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/draw.h"
 
 namespace korvane {
 
@@ -133,7 +134,7 @@ int RunDateHeadDialog(AppState& app) {
     const int result = app.sys.dialogs->runModal(DateHeadTemplate(), proc);
     if (result > 0) {
         app.files.bNeedSaveTemplate = true;
-        if (app.sys.window != nullptr) app.sys.window->invalidate(std::nullopt, true);
+        RefreshScreen(app);
     }
     return result;
 }

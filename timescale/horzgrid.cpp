@@ -6,6 +6,7 @@
 #include "resources/grid_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
+#include "shell/draw.h"
 #include "shell/lock.h"
 #include "timescale/sample_lists.h"
 #include "timescale/titl.h"
@@ -181,7 +182,7 @@ int RunHorzGridDialog(AppState& app) {
     const int result = app.sys.dialogs->runModal(HorzGridTemplate(), proc);
     if (result < 0) return result;
     app.files.bNeedSaveTemplate = true;
-    if (result > 0) RedrawWholeWindow(app);
+    if (result > 0) RefreshWholeWindow(app);
     return result;
 }
 
@@ -192,7 +193,7 @@ int RunHorzGridLineDialog(AppState& app) {
     const int result = app.sys.dialogs->runModal(HorzGridLineTemplate(), proc);
     if (result > 0) {
         app.stores.bNeedSave = true;
-        RedrawWholeWindow(app);
+        RefreshWholeWindow(app);
     }
     return result;
 }

@@ -306,7 +306,7 @@ int RunDSymTextDialog(AppState& app) {
         app.files.bNeedSaveTemplate = true;
         // Every symbol's own codes were replaced: the chart holds them.
         app.stores.bNeedSave = true;
-        RedrawWholeWindow(app);
+        RefreshScreen(app);
     }
     return result;
 }
@@ -340,9 +340,10 @@ int RunSymDOptsDialog(AppState& app) {
     const std::int16_t before = app.format.DefaultSymDate_Type;
     SYMDOPTS proc(app);
     const int result = app.sys.dialogs->runModal(SymDOptsTemplate(), proc);
-    if (app.format.DefaultSymDate_Type != before) {
+    // A choice stays after Cancel too: then it counts as a change all the same.
+    if (result > 0 || app.format.DefaultSymDate_Type != before) {
         app.files.bNeedSaveTemplate = true;
-        RedrawWholeWindow(app);
+        RefreshScreen(app);
     }
     return result;
 }

@@ -95,8 +95,8 @@ int RunSymTextDialog(AppState& app);
 void OpenSymText(AppState& app);
 // Command 2009: after OK the format and the chart are marked changed and the window redrawn.
 int RunDSymTextDialog(AppState& app);
-// Command 2010: when the form differs from the one at opening (after OK or Cancel alike) the
-// format is marked changed and the window redrawn.
+// Command 2010: after OK, and after Cancel when the form differs from the one at opening (a
+// choice takes effect at once), the format is marked changed and the chart redrawn.
 int RunSymDOptsDialog(AppState& app);
 
 // Puts OpenSymText in the main window's double-click seam.

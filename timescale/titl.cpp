@@ -8,6 +8,7 @@
 #include "resources/command_ids.h"
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/draw.h"
 
 namespace korvane {
 
@@ -33,10 +34,6 @@ std::string CutToCharacters(const std::string& text, int limit) {
         ++characters;
     }
     return text;
-}
-
-void RedrawWholeWindow(AppState& app) {
-    if (app.sys.window != nullptr) app.sys.window->invalidate(std::nullopt, true);
 }
 
 bool TITLESCREENPROC::onInit(platform::DialogContext& dlg) {
@@ -112,7 +109,7 @@ int RunTitleDialog(AppState& app) {
     app.stores.bNeedSave = true;
     TITLESCREENPROC proc(app);
     const int result = app.sys.dialogs->runModal(TitleScreenTemplate(), proc);
-    if (result > 0) RedrawWholeWindow(app);
+    if (result > 0) RefreshWholeWindow(app);
     return result;
 }
 
@@ -123,7 +120,7 @@ int RunColHeadDialog(AppState& app) {
     const int result = app.sys.dialogs->runModal(ColHeadTemplate(), proc);
     if (result < 0) return result;
     app.files.bNeedSaveTemplate = true;
-    if (result > 0) RedrawWholeWindow(app);
+    if (result > 0) RefreshScreen(app);
     return result;
 }
 
@@ -133,7 +130,7 @@ void TogglePageNumbers(AppState& app) {
     f.bPageNo = f.bPageNo != 0 ? 0 : 1;
     if (app.sys.menu != nullptr) app.sys.menu->checkItem(kCmdPageNumbers, f.bPageNo != 0);
     app.files.bNeedSaveTemplate = true;
-    RedrawWholeWindow(app);
+    RefreshScreen(app);
 }
 
 }  // namespace korvane

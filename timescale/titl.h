@@ -53,7 +53,4 @@ void TogglePageNumbers(AppState& app);
 // sequences count as one character and are never split).
 std::string CutToCharacters(const std::string& text, int limit);
 
-// Invalidates the whole client area, with erasing, for the next paint.
-void RedrawWholeWindow(AppState& app);
-
 }  // namespace korvane

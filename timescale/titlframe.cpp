@@ -5,6 +5,7 @@
 #include "drawing/makeobjs.h"
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/draw.h"
 #include "shell/lock.h"
 #include "timescale/sample_lists.h"
 #include "timescale/titl.h"
@@ -148,7 +149,7 @@ int RunFrameDialog(AppState& app) {
     const int result = app.sys.dialogs->runModal(FrameTemplate(), proc);
     if (result < 0) return result;
     app.files.bNeedSaveTemplate = true;
-    if (result > 0) RedrawWholeWindow(app);
+    if (result > 0) RefreshScreen(app);
     return result;
 }
 
@@ -158,7 +159,7 @@ int RunFreeTextDialog(AppState& app) {
     const int result = app.sys.dialogs->runModal(FreeTextTemplate(), proc);
     if (result > 0) {
         app.stores.bNeedSave = true;
-        RedrawWholeWindow(app);
+        RefreshScreen(app);
     }
     return result;
 }

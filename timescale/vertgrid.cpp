@@ -4,6 +4,7 @@
 
 #include "drawing/drawing_objects.h"
 #include "shell/app_state.h"
+#include "shell/draw.h"
 #include "timescale/horzgrid.h"
 #include "timescale/sample_lists.h"
 #include "timescale/titl.h"
@@ -99,7 +100,7 @@ int RunVertGridDialog(AppState& app) {
     const int result = app.sys.dialogs->runModal(VertGridTemplate(), proc);
     if (result > 0) {
         app.files.bNeedSaveTemplate = true;
-        RedrawWholeWindow(app);
+        RefreshWholeWindow(app);
     }
     return result;
 }

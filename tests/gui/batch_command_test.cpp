@@ -28,6 +28,7 @@
 #include "files/wrtemp.h"
 #include "platform/testing/test_platform.h"
 #include "platform/wmf_records.h"
+#include "program_run.h"
 #include "shell/app_state.h"
 #include "shell/init.h"
 
@@ -38,25 +39,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ProgramPath() {
-    // The tests sit in <build>/tests, the program in <build>/bin.
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "korvav3")
-        .string();
-}
+using gui_testing::ProgramPath;
+using gui_testing::ProgramRun;
+using gui_testing::ReadAll;
 
 std::string Examples(const std::string& name) {
     return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name;
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class BatchCommandTest : public ::testing::Test {

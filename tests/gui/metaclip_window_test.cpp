@@ -16,6 +16,7 @@
 #include "files/metaclip.h"
 #include "main_window.h"
 #include "platform/testing/test_services.h"
+#include "program_run.h"
 #include "toolbox_window.h"
 
 namespace korvane {
@@ -28,10 +29,7 @@ std::vector<char> ReadBytes(const std::string& path) {
     return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string ProgramPath() {
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "korvav3")
-        .string();
-}
+using gui_testing::ProgramPath;
 
 TEST(MetafileWindowAndBatch, TheExportOfAPageIsTheMetafileTheCommandLineWrites) {
     QTemporaryDir dir;

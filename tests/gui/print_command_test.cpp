@@ -17,38 +17,21 @@
 
 #include "command_line.h"
 #include "files/print_batch.h"
+#include "program_run.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ProgramPath() {
-    // The tests sit in <build>/tests, the program in <build>/bin.
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / "korvav3")
-        .string();
-}
+using gui_testing::ProgramPath;
+using gui_testing::ProgramRun;
+using gui_testing::Quoted;
+using gui_testing::ReadAll;
 
 std::string Example(const std::string& name) {
     return std::string(KORVANE_SOURCE_DIR) + "/examples/" + name;
 }
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string Quoted(const std::string& arg) {
-    std::string out = "'";
-    for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 class PrintCommandTest : public ::testing::Test {
   protected:
@@ -63,25 +46,8 @@ class PrintCommandTest : public ::testing::Test {
 
     // The program with `args`, with no display in its environment and its settings here.
     ProgramRun Program(const std::vector<std::string>& args) const {
-        ProgramRun run;
-        if (!fs::exists(ProgramPath())) {
-            ADD_FAILURE() << ProgramPath() << " is not built";
-            return run;
-        }
-        std::string command =
-            "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KORVANE_WININI=" +
-            Quoted(File("win.ini")) + " " + Quoted(ProgramPath());
-        for (const std::string& a : args) command += " " + Quoted(a);
-        command += " 2>" + Quoted(File("stderr.txt"));
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return run;
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = ReadAll(File("stderr.txt"));
-        return run;
+        if (!fs::exists(ProgramPath())) ADD_FAILURE() << ProgramPath() << " is not built";
+        return gui_testing::RunProgram(args, File("win.ini"), File("stderr.txt"));
     }
 
     QTemporaryDir dir;

@@ -17,16 +17,24 @@ inline bool IsDark(const QImage& image, int x, int y) {
     return image.pixelColor(x, y).lightness() < 100;
 }
 
+// The main window started with `settings`, no home directory, 1280 x 1000, shown; `started`
+// says whether its start-up completed (the toolbox came).
+inline std::unique_ptr<KorvaneMainWindow> StartMainWindow(platform::SettingsFile& settings,
+                                                          bool& started) {
+    MainWindowSetup setup;
+    setup.settings = &settings;
+    setup.home = "/nonexistent-home";
+    auto window = std::make_unique<KorvaneMainWindow>(setup);
+    window->resize(1280, 1000);
+    window->show();
+    started = WaitFor([&] { return window->toolbox()->isVisible(); });
+    Settle();
+    return window;
+}
+
 struct ShownWindow {
     ShownWindow() {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = "/nonexistent-home";
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->resize(1280, 1000);
-        window->show();
-        started = WaitFor([&] { return window->toolbox()->isVisible(); });
-        Settle();
+        window = StartMainWindow(settings, started);
         window->services().messageBoxes = &boxes;
     }
 

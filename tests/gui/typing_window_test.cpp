@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -160,6 +161,31 @@ TEST_F(TypingWindowTest, TypingADescriptionAndEnterStoreItAndMoveToTheNextLine) 
     EXPECT_TRUE(WaitFor([&] { return Shown("Characters the chart cannot hold were left out"); }));
     Click(OnColumn(5, g.COL1_LEFT));
     EXPECT_EQ(Column(3, 1), "AB");
+}
+
+// The release of the click that opened the field belongs to the field: the keyboard stays
+// with it, so keys typed after the click land in the cell or the box.
+TEST_F(TypingWindowTest, TheClickThatOpensTheFieldLeavesItTheKeyboard) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const PageGeometry& g = app().geometry;
+    struct Case {
+        QPoint at;
+        QString typed;
+    };
+    for (const Case& c : {Case{OnColumn(1, g.COL1_LEFT), "Desc"},
+                          Case{OnColumn(2, g.OPTCOL1_LEFT), "Opt"}, Case{EmptySpot(), "Box"}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        Click(c.at);
+        ASSERT_TRUE(edit().isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), &edit());
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    }
+    Click(OnColumn(6, g.COL1_LEFT));  // takes the box over
+    EXPECT_EQ(Column(1, 1), "Desc");
+    EXPECT_EQ(Column(2, 2), "Opt");
+    ASSERT_EQ(app().stores.nWindows, 0);
+    EXPECT_EQ(std::string(ItemText(app().stores, app().stores.TextData[0])), "Box");
 }
 
 TEST_F(TypingWindowTest, AnOptionalColumnOpensOnAClickAndALongPasteIsCutWithAMessage) {
