@@ -529,6 +529,31 @@ TEST_F(CommandCaseTest, TheBandNoticeReachesTheProgressDialogWhileTheJobHoldsThe
     app.print.hDlgPrint.reset();
 }
 
+// Every command but New with every kind of selection, greyed or not, each dialog answered with OK,
+// one after the other on the same chart as in a long session: the chart stores keep their
+// rules after each.
+TEST_F(CommandCaseTest, EveryCommandWithEverySelectionKeepsTheChartWhole) {
+    for (const Sel sel : {Sel::None, Sel::Line, Sel::Symbol, Sel::Legend, Sel::TextBox}) {
+        for (const Row& r : kRows) {
+            if (r.id == kCmdNew) continue;  // it would empty the chart
+            SCOPED_TRACE("command " + std::to_string(r.id) + " selection " +
+                         std::to_string(static_cast<int>(sel)));
+            Run(Row{r.id,
+                    r.textFirst,
+                    sel,
+                    {},
+                    r.opens,
+                    r.afterOk,
+                    r.redraw,
+                    r.afterCancel,
+                    r.typed},
+                false);
+            ASSERT_EQ(editing_test::Broken(app), "");
+            ASSERT_FALSE(app.view.bChildWindow);
+        }
+    }
+}
+
 // ---- The menu and the table ----
 
 void MenuIds(const std::vector<platform::MenuItem>& items, std::vector<int>& ids) {
