@@ -292,6 +292,34 @@ TEST_F(UndoTypingTest, TypedTextIsAStepOfItsOwnBeforeTheCommandThatTakesItOver) 
     EXPECT_NE(app().format.bShowGuides, guides);
 }
 
+TEST_F(UndoTypingTest, ANewTextBoxAndItsTextAreOneStepAndAnEmptyOneNone) {
+    const PageGeometry& g = app().geometry;
+    const QPoint spot(WinX(app(), g.GRAPH_LEFT + (g.GRAPH_RT - g.GRAPH_LEFT) / 3), LineY(3));
+    const std::int16_t before = app().stores.nWindows;
+    ToolboxClick(ToolArea::ModeRow, 2);
+    Click(spot);  // a new box, left empty: the next mode takes it over
+    ASSERT_TRUE(Edit().isVisible());
+    ToolboxClick(ToolArea::ModeRow, 1);
+    EXPECT_EQ(app().stores.nWindows, before);
+    EXPECT_EQ(Items(), std::make_pair(false, false));
+    EXPECT_FALSE(app().stores.bNeedSave);
+
+    ToolboxClick(ToolArea::ModeRow, 2);
+    Click(spot);
+    Type("Milestone");
+    ToolboxClick(ToolArea::ModeRow, 1);
+    ASSERT_EQ(app().stores.nWindows, before + 1);
+    UndoKey();
+    EXPECT_EQ(app().stores.nWindows, before);
+    EXPECT_EQ(Items(), std::make_pair(false, true));
+    UndoKey(true);
+    ASSERT_EQ(app().stores.nWindows, before + 1);
+    const TextRec& rec = app().stores.TextData[static_cast<std::size_t>(before + 1)];
+    EXPECT_EQ(std::string(&app().stores.CharData[static_cast<std::size_t>(rec.Char_Pos)],
+                          static_cast<std::size_t>(rec.Char_Len)),
+              "Milestone");
+}
+
 TEST_F(UndoTypingTest, TextStoredByEnterIsAStep) {
     // Enter twice: the tall line's cell grows to two lines, then the text is stored and the
     // next line's cell opens.
