@@ -7,6 +7,7 @@
 #include "files/wait_cursor.h"
 #include "platform/file_system.h"
 #include "resources/message_table.h"
+#include "shell/draw.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
 #include "shell/select.h"
@@ -22,11 +23,6 @@ void ScrollToTop(AppState& app) {
         app.sys.window->setScrollPos(platform::ScrollBar::Horizontal, 0);
         app.sys.window->setScrollPos(platform::ScrollBar::Vertical, 0);
     }
-}
-
-// The whole window is to be repainted: the chart now holds the imported lines.
-void RepaintWindow(AppState& app) {
-    if (app.sys.window) app.sys.window->invalidate(std::nullopt, true);
 }
 
 // Opens and reads the file. The chart is only emptied once the file is open, so a file that
@@ -54,7 +50,7 @@ int ImportCsvFile(AppState& app, const std::string& path, CsvLayout layout,
     ClearSelection(app);
     ScrollToTop(app);
     const int result = ReadImportFile(app, path, layout, options);
-    RepaintWindow(app);
+    RefreshWholeWindow(app);
     PackLines(app, 1);
     return result;
 }
@@ -71,7 +67,7 @@ int ImportKvnFile(AppState& app, ChartSaver& saver) {
             ReadImportFile(app, app.files.szImportFileName,
                            CsvLayoutFromIndex(app.files.ImportFormat), app.files.ImportOptions);
     }
-    RepaintWindow(app);
+    RefreshWholeWindow(app);
     return result;
 }
 

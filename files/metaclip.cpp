@@ -76,10 +76,6 @@ void AddOtherForms(AppState& app, platform::ClipboardPicture& picture, const Rec
     picture.png = renderer->renderPng(page.extent, page.unitsPerInch, kClipboardImageDpi, draw);
 }
 
-void RepaintWholeWindow(AppState& app) {
-    if (app.sys.window != nullptr) app.sys.window->invalidate(std::nullopt, true);
-}
-
 }  // namespace
 
 platform::Size ClipboardPictureSize(const ChartFormat& format) {
@@ -166,7 +162,7 @@ int MetaClip(AppState& app) {
         }
     }
     app.device.hdctyp = kOutScreen;
-    RepaintWholeWindow(app);
+    RefreshWholeWindow(app);
     return result;
 }
 

@@ -15,6 +15,7 @@
 #include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/draw.h"
 #include "shell/lock.h"
 #include "shell/okmessag.h"
 #include "timescale/getxy.h"
@@ -42,10 +43,6 @@ ChartSize KeepChartSize(const AppState& app) {
 void RestoreChartSize(AppState& app, const ChartSize& size) {
     app.format.xuser_inch = size.x;
     app.format.yuser_inch = size.y;
-}
-
-void RepaintWindow(AppState& app) {
-    if (app.sys.window != nullptr) app.sys.window->invalidate(std::nullopt, true);
 }
 
 bool IsPlotter(const AppState& app) {
@@ -186,7 +183,7 @@ bool EndJob(AppState& app, const ChartSize& size) {
     app.view.CUR_PAGE = print.savemaj > 0 ? print.savemaj : 1;
     ReleaseMainWindow(app);
     app.device.hdctyp = kOutScreen;
-    RepaintWindow(app);
+    RefreshWholeWindow(app);
     return ended;
 }
 
@@ -280,7 +277,7 @@ int PrintPages(AppState& app) {
     if (started == kNoPrinter) {
         if (!notes.paperMessageShown && !notes.declined)
             ShowMessage(app, kMsgCannotInitPrinter, kStopMessage);
-        RepaintWindow(app);
+        RefreshWholeWindow(app);
         app.device.hdctyp = kOutScreen;
         RestoreChartSize(app, size);
         return 0;
@@ -324,7 +321,7 @@ int PrintCommand(AppState& app) {
     const int printed = PrintTheChart(app);
     if (app.view.bUserAbort) {
         ReleaseMainWindow(app);
-        RepaintWindow(app);
+        RefreshWholeWindow(app);
     }
     return printed;
 }

@@ -9,6 +9,7 @@
 #include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/draw.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
@@ -21,10 +22,6 @@ constexpr std::size_t kExtensionChars = 4;
 std::vector<platform::PrinterEntry> SystemPrinters(AppState& app) {
     if (app.sys.printing == nullptr) return {};
     return app.sys.printing->printers();
-}
-
-void Repaint(AppState& app) {
-    if (app.sys.window != nullptr) app.sys.window->invalidate(std::nullopt, true);
 }
 
 // The line of the printer that is current for the dialog.
@@ -146,7 +143,7 @@ int PrSetup(AppState& app) {
     PRSETUPDIALOG proc(app);
     const int result = app.sys.dialogs->runModal(PrinterSetupTemplate(), proc);
     if (result < 0) MemoryErrMsg(app);
-    Repaint(app);
+    RefreshWholeWindow(app);
     return result;
 }
 

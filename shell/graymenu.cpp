@@ -7,8 +7,8 @@
 
 #include "resources/command_ids.h"
 #include "shell/app_state.h"
-#include "shell/small_commands.h"
 #include "shell/select_kinds.h"
+#include "shell/small_commands.h"
 #include "shell/undo_command.h"
 #include "timescale/grafcalc.h"
 

@@ -74,6 +74,31 @@ TEST_F(InstallCopy, CopiesEveryFileDiskByDiskWithItsDate) {
     EXPECT_EQ(boxes.shown.back().caption, "Korvane Installation");
 }
 
+// The distribution's own script, with the manual's lines tools/make-distribution.sh adds:
+// the manual goes to system/help, its pictures from the second disk's images directory to
+// system/help/images, the example charts to the destination itself.
+TEST_F(InstallCopy, TheDistributionsScriptInstallsTheManualWithItsPictures) {
+    writeFile(disk1 + "/korva.inf",
+              readFile(std::string(KORVANE_SOURCE_DIR) + "/install/korva.inf") + "2:?*.html\n");
+    writeFile(disk2 + "/using.html", "<html></html>");
+    writeFile(disk2 + "/images/main-window.png", "png");
+    writeFile(disk2 + "/images/toolbox.png", "png");
+    writeFile(disk2 + "/all-styles.kv3", "KV30C styles");
+    writeFile(disk2 + "/project-plan.kv3", "KV30C plan");
+    writeFile(disk2 + "/DEFAULT.KTP", "KV30B");
+    chooseDestination("~/Korvane");
+
+    EXPECT_EQ(RunInstaller(env), kInstallComplete);
+    EXPECT_EQ(
+        filesUnder(dest()),
+        (std::vector<std::string>{"DEFAULT.KTP", "all-styles.kv3", "project-plan.kv3",
+                                  "system/help/images/main-window.png",
+                                  "system/help/images/toolbox.png", "system/help/index.html",
+                                  "system/help/using.html", "system/korva.svg", "system/korvav3"}));
+    ASSERT_EQ(boxes.shown.size(), 1u);  // no disk asked for, no error: only the end
+    EXPECT_EQ(boxes.shown[0].text, "Korvane installation complete.");
+}
+
 TEST_F(InstallCopy, AMissingDiskIsAskedFor) {
     const std::string moved = root + "/elsewhere/disk2";
     fs::create_directories(root + "/elsewhere");

@@ -17,9 +17,11 @@
 #include "files/files.h"
 #include "files/wrfile.h"
 #include "files/wrtemp.h"
+#include "no_saver.h"
 #include "platform/testing/test_dialogs.h"
 #include "platform/testing/test_printer_info.h"
 #include "platform/testing/test_printing.h"
+#include "resources/about_dialog.h"
 #include "resources/command_ids.h"
 #include "resources/file_dialogs.h"
 #include "resources/layout_dialogs.h"
@@ -147,15 +149,6 @@ class AnsweringDialogs : public platform::DialogHost {
     platform::testing::TestDialogHost& inner_;
     AppState& app_;
     std::vector<std::string>& events_;
-};
-
-// Saves nothing: Import's save question is answered No in these runs.
-class NoSaver : public ChartSaver {
-  public:
-    bool SaveChart(AppState&) override { return false; }
-    bool SaveChartAs(AppState&) override { return false; }
-    bool SaveTemplate(AppState&) override { return false; }
-    bool SaveTemplateAs(AppState&) override { return false; }
 };
 
 // ---- The chart the commands run on ----
@@ -308,7 +301,7 @@ class CommandTableTest : public editing_test::EditTest, public ::testing::WithPa
     platform::testing::TestPrinterInfo printerInfo;
     std::vector<std::string> events;
     std::unique_ptr<AnsweringDialogs> dialogs;
-    NoSaver saver;
+    test_support::NoSaver saver;
 };
 
 TEST_P(CommandTableTest, DoesWhatItsRowSays) {
@@ -485,6 +478,80 @@ TEST_F(CommandCaseTest, TheFirstCommandSetsTheTitleEvenWithoutAnAction) {
     EXPECT_EQ(app.view.bNewSession, 0);
     EXPECT_EQ(tp.window.titleText, "Korvane (untitled) ");
     EXPECT_TRUE(tp.window.invalidated.empty());
+}
+
+TEST_F(CommandCaseTest, PageLayoutGrowsAChartShorterThanAPageInEveryOutcome) {
+    app.format.Lines_Per_Page = 10;
+    const int numLines = app.stores.Num_Lines;
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "OK");
+        const int before = app.stores.Memory_Lines;
+        dialogs->cancel = cancel;
+        commands(app, kCmdPageLayout, saver);
+        EXPECT_EQ(app.stores.Memory_Lines, before + app.format.Lines_Per_Page - numLines + 1);
+        EXPECT_TRUE(app.files.bNeedSaveTemplate);
+    }
+}
+
+TEST_F(CommandCaseTest, TheToolboxStyleDialogsRepaintTheToolboxAfterOk) {
+    for (const int id : {kCmdSymbolStyle, kCmdConnectorStyle, kCmdTaskLinkStyle}) {
+        SCOPED_TRACE(id);
+        for (const bool cancel : {true, false}) {
+            tp.window.toolboxInvalidated.clear();
+            dialogs->cancel = cancel;
+            commands(app, id, saver);
+            EXPECT_EQ(tp.window.toolboxInvalidated.empty(), cancel);
+        }
+    }
+    EXPECT_FALSE(app.view.tools.bToolSymClicked);
+    EXPECT_EQ(app.device.bDialog, 0);
+}
+
+// Notes the commands the progress dialog is handed.
+class NotedCommands : public platform::DialogProc {
+  public:
+    bool onInit(platform::DialogContext&) override { return true; }
+    bool onCommand(platform::DialogContext&, int id, int) override {
+        ids.push_back(id);
+        return true;
+    }
+    std::vector<int> ids;
+};
+
+TEST_F(CommandCaseTest, TheBandNoticeReachesTheProgressDialogWhileTheJobHoldsTheWindow) {
+    NotedCommands progress;
+    app.print.hDlgPrint = tp.dialogs->openModeless(AboutDialogTemplate(), progress);
+    ASSERT_NE(app.print.hDlgPrint, nullptr);
+    app.view.bChildWindow = true;
+    commands(app, kCmdBandSent, saver);
+    commands(app, kCmdRedraw, saver);
+    EXPECT_EQ(progress.ids, std::vector<int>{kCmdDialogBandSent});
+    app.print.hDlgPrint.reset();
+}
+
+// Every command but New with every kind of selection, greyed or not, each dialog answered with OK,
+// one after the other on the same chart as in a long session: the chart stores keep their
+// rules after each.
+TEST_F(CommandCaseTest, EveryCommandWithEverySelectionKeepsTheChartWhole) {
+    for (const Sel sel : {Sel::None, Sel::Line, Sel::Symbol, Sel::Legend, Sel::TextBox}) {
+        for (const Row& r : kRows) {
+            if (r.id == kCmdNew) continue;  // it would empty the chart
+            SCOPED_TRACE("command " + std::to_string(r.id) + " selection " +
+                         std::to_string(static_cast<int>(sel)));
+            Run(Row{r.id,
+                    r.textFirst,
+                    sel,
+                    {},
+                    r.opens,
+                    r.afterOk,
+                    r.redraw,
+                    r.afterCancel,
+                    r.typed},
+                false);
+            ASSERT_EQ(editing_test::Broken(app), "");
+            ASSERT_FALSE(app.view.bChildWindow);
+        }
+    }
 }
 
 // ---- The menu and the table ----

@@ -11,9 +11,9 @@
 #include "resources/command_ids.h"
 #include "resources/main_menu.h"
 #include "shell/app_state.h"
-#include "shell/small_commands.h"
 #include "shell/graymenu.h"
 #include "shell/helpcmd.h"
+#include "shell/small_commands.h"
 
 namespace korvane {
 namespace {

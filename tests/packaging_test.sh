@@ -9,6 +9,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 files=(
   bin/korvav3 lib/korvane/install share/korvane/help/index.html
+  share/korvane/help/images/main-window.png
   share/korvane/examples/project-plan.kv3 share/korvane/examples/DEFAULT.KTP
   share/icons/hicolor/scalable/apps/korvane.svg share/applications/korvane.desktop
   share/mime/packages/korvane.xml
