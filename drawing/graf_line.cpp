@@ -144,7 +144,7 @@ int DescriptionHeight(AppState& app, const FontHandle& lineFont) {
 
 TwoLines GetTwoLines(std::string_view text) {
     TwoLines two;
-    const std::size_t brk = text.find_first_of("\r\n");
+    const std::size_t brk = platform::FindLineBreak(text);
     two.line1 = std::string(text.substr(0, std::min(brk, text.size())));
     if (brk != std::string_view::npos) {
         two.linecount = 1;

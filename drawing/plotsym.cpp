@@ -1,7 +1,7 @@
 #include "drawing/plotsym.h"
 
 #include <optional>
-#include <string>
+#include <string_view>
 #include <utility>
 
 #include "drawing/graphst.h"
@@ -59,14 +59,20 @@ bool ShowsOnScreen(const AppState& app, const SymLinkRec& link) {
     return link.Win_X <= right && link.Win_X > left;
 }
 
-// The height of "AAAA" in the font selected on `measure`, which is `font`.
-int LabelHeight(DrawingContext& measure, const FontHandle& font, SymbolLabelHeights& heights) {
-    const platform::Font selected = font ? *font : measure.font();
+// The height of "AAAA" in `selected`, the font selected on `measure`.
+int LabelHeightIn(DrawingContext& measure, const platform::Font& selected,
+                  SymbolLabelHeights& heights) {
     for (const auto& [f, h] : heights.measured)
         if (f == selected) return h;
     const int h = measure.textExtent("AAAA").cy;
     heights.measured.emplace_back(selected, h);
     return h;
+}
+
+// The same for `font` selected on `measure` (its own font when there is none).
+int LabelHeight(DrawingContext& measure, const FontHandle& font, SymbolLabelHeights& heights) {
+    if (font) return LabelHeightIn(measure, *font, heights);
+    return LabelHeightIn(measure, measure.font(), heights);
 }
 
 // Where a symbol stands on its line and where its labels stand around it.
@@ -78,7 +84,7 @@ struct PlacedSymbol {
     SymbolLabels labels;
 };
 
-int LabelWidth(DrawingContext& measure, const std::string& text, int disp) {
+int LabelWidth(DrawingContext& measure, std::string_view text, int disp) {
     if (text.empty() || disp == kLabelHidden) return 0;
     return measure.textExtent(text).cx;
 }
@@ -100,10 +106,11 @@ bool PlaceSymbol(AppState& app, DrawingContext& measure, int line, std::int32_t 
     placed.lineMid = Line(st, line).line_mid;
 
     const SymbolLabelCodes codes = LabelCodes(app.format, sym);
+    SymDateChars dateChars;
     SymbolLabelInput input;
-    input.date = SymDateText(app.format, app.intl, sym);
+    input.date = SymDateText(app.format, app.intl, sym, dateChars);
     input.dateWidth = LabelWidth(measure, input.date, codes.Date_Disp);
-    GetSymText(app, s, input.text);
+    input.text = SymTextView(app, s);
     input.textWidth = LabelWidth(measure, input.text, codes.Text_Disp);
     input.height = h;
     input.lineMid = placed.lineMid;

@@ -1,12 +1,14 @@
 #include "drawing/text_lines.h"
 
+#include "platform/text.h"
+
 namespace korvane {
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        const std::size_t brk = text.find_first_of("\r\n", start);
+        const std::size_t brk = platform::FindLineBreak(text, start);
         if (brk == std::string_view::npos) {
             lines.push_back(text.substr(start));
             break;

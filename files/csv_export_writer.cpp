@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "files/csv_fields.h"
+#include "platform/text.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
 
@@ -74,7 +75,7 @@ int GetExportLines(const AppState& app) {
 }
 
 ExpLines GetExpLines(std::string_view text) {
-    const std::size_t brk = text.find_first_of("\r\n");
+    const std::size_t brk = platform::FindLineBreak(text);
     if (brk == std::string_view::npos) return {std::string(text), {}};
     return {std::string(text.substr(0, brk)), WithoutLineBreaks(text.substr(brk))};
 }

@@ -20,10 +20,10 @@ bool IsContinuationByte(char c) {
 
 using platform::IsDigit;
 
-// The value of a quoted field whose opening quote is at `open`; `close` receives the index of
-// its closing quote, or text.size() when the record ends first.
-std::string QuotedValue(std::string_view text, std::size_t open, std::size_t& close) {
-    std::string value;
+// The value of a quoted field whose opening quote is at `open`, into `value`; `close` receives
+// the index of its closing quote, or text.size() when the record ends first.
+void QuotedValue(std::string_view text, std::size_t open, std::size_t& close, std::string& value) {
+    value.clear();
     std::size_t i = open + 1;
     while (i < text.size()) {
         if (text[i] == kQuote) {
@@ -37,7 +37,6 @@ std::string QuotedValue(std::string_view text, std::size_t open, std::size_t& cl
         value += text[i++];
     }
     close = i;
-    return value;
 }
 
 // A stored text ends at its first zero byte, so a field's text does too.
@@ -96,38 +95,54 @@ RecordStatus CsvRecordSource::GetRecord(std::string& record) {
     return RecordStatus::Record;
 }
 
-std::optional<std::string> GetField(CsvRecord& record) {
+namespace {
+
+// The next field as the record holds it, or the value of a quoted field (its doubled quotes
+// single) kept in `unquoted`; nullopt when nothing of the record is left. Number and date
+// fields are read from it without a string of their own.
+std::optional<std::string_view> FieldText(CsvRecord& record, std::string& unquoted) {
     const std::string_view text = record.text;
     if (record.pos >= text.size()) return std::nullopt;
 
     if (text[record.pos] == kQuote) {
         std::size_t close = 0;
-        std::string value = QuotedValue(text, record.pos, close);
+        QuotedValue(text, record.pos, close, unquoted);
         // Past the closing quote and the character after it (the comma).
         record.pos = close >= text.size() ? text.size() : std::min(close + 2, text.size());
-        return value;
+        return unquoted;
     }
     const std::size_t comma = text.find(kComma, record.pos);
     if (comma == std::string_view::npos) {
-        std::string value(text.substr(record.pos));
+        const std::string_view value = text.substr(record.pos);
         record.pos = text.size();
         return value;
     }
-    std::string value(text.substr(record.pos, comma - record.pos));
+    const std::string_view value = text.substr(record.pos, comma - record.pos);
     record.pos = comma + 1;
     return value;
 }
 
+}  // namespace
+
+std::optional<std::string> GetField(CsvRecord& record) {
+    std::string unquoted;
+    const std::optional<std::string_view> value = FieldText(record, unquoted);
+    if (!value) return std::nullopt;
+    return std::string(*value);
+}
+
 std::optional<std::string> GetTextFld(CsvRecord& record) {
-    std::optional<std::string> value = GetField(record);
+    std::string unquoted;
+    const std::optional<std::string_view> value = FieldText(record, unquoted);
     if (!value) return std::nullopt;
     return CutToBytes(UpToZeroByte(*value), kMaxTextFieldBytes);
 }
 
 std::optional<long> GetNumFld(CsvRecord& record) {
-    const std::optional<std::string> value = GetField(record);
+    std::string unquoted;
+    const std::optional<std::string_view> value = FieldText(record, unquoted);
     if (!value) return std::nullopt;
-    const std::string_view text = std::string_view(*value).substr(0, kMaxNumFieldChars);
+    const std::string_view text = value->substr(0, kMaxNumFieldChars);
 
     // Nine characters hold at most nine digits, which a long always holds.
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -146,10 +161,10 @@ std::optional<DateRec> CsvTextToDate(Calendar& cal, const IntlSettings& intl, st
 std::optional<DateRec> GetDateFld(Calendar& cal, const IntlSettings& intl, CsvRecord& record,
                                   bool fixedWindow) {
     if (record.remaining() < kMinDateFieldChars) return std::nullopt;
-    const std::optional<std::string> value = GetField(record);
+    std::string unquoted;
+    const std::optional<std::string_view> value = FieldText(record, unquoted);
     if (!value) return std::nullopt;
-    return CsvTextToDate(cal, intl, std::string_view(*value).substr(0, kMaxDateFieldChars),
-                         fixedWindow);
+    return CsvTextToDate(cal, intl, value->substr(0, kMaxDateFieldChars), fixedWindow);
 }
 
 std::string StripQuots(std::string_view text) {
@@ -170,7 +185,8 @@ std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
 std::string TitleRecordText(std::string_view record) {
     if (!record.empty() && record.front() == kQuote) {
         std::size_t close = 0;
-        std::string value = QuotedValue(record, 0, close);
+        std::string value;
+        QuotedValue(record, 0, close, value);
         if (close + 1 == record.size()) return CutToBytes(UpToZeroByte(value), kMaxTitleBytes);
     }
     return CutToBytes(UpToZeroByte(StripQuots(record)), kMaxTitleBytes);

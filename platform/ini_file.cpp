@@ -168,8 +168,7 @@ bool replaceFile(const std::string& path, const std::string& content) {
 }
 
 bool storable(std::string_view s) {
-    return s.find_first_of("\r\n", 0) == std::string_view::npos &&
-           s.find('\0') == std::string_view::npos;
+    return FindLineBreak(s) == std::string_view::npos && s.find('\0') == std::string_view::npos;
 }
 
 }  // namespace

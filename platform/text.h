@@ -59,6 +59,14 @@ constexpr std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
+// Where the first carriage return or line feed at or after `from` stands; npos when none does.
+// A plain scan: find_first_of would look every character up in the set of the two.
+constexpr std::size_t FindLineBreak(std::string_view text, std::size_t from = 0) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return std::string_view::npos;
+}
+
 // The text with no more than `keep` characters.
 inline std::string CutTo(std::string text, std::size_t keep) {
     if (text.size() > keep) text.resize(keep);

@@ -29,10 +29,21 @@ std::string_view Stored(std::string_view text, std::size_t maxLen) {
 
 // The bytes of a text in its heap; "" for a negative position or an empty length, and for a
 // run that does not lie inside the heap.
-std::string HeapText(const std::vector<char>& heap, std::int64_t pos, std::int64_t len) {
+std::string_view HeapText(const std::vector<char>& heap, std::int64_t pos, std::int64_t len) {
     if (pos < 0 || len <= 0) return {};
     if (pos + len > static_cast<std::int64_t>(heap.size())) return {};
-    return std::string(heap.data() + pos, static_cast<std::size_t>(len));
+    return std::string_view(heap.data() + pos, static_cast<std::size_t>(len));
+}
+
+// The text of a valid symbol in SymText.
+std::string_view StoredSymText(const ChartStores& st, std::int32_t s) {
+    const SymLinkRec& link = SymLink(st, s);
+    return HeapText(st.SymText, link.SymText_Pos, link.SymText_Len);
+}
+
+// Copies a heap text into a caller's buffer, in the room the buffer has.
+void Assign(std::string& buffer, std::string_view text) {
+    buffer.assign(text.data(), text.size());
 }
 
 void CopyInto(std::vector<char>& heap, std::int64_t pos, std::string_view text) {
@@ -53,7 +64,7 @@ int GetColumnInfo(const AppState& app, int col, int line, std::string& buffer) {
     if (!ValidColumn(col) || !ValidLine(st, line)) return 0;
     const LineRec& rec = Line(st, line);
     const auto c = static_cast<std::size_t>(col - 1);
-    buffer = HeapText(st.Desc, rec.text_pos[c], rec.text_len[c]);
+    Assign(buffer, HeapText(st.Desc, rec.text_pos[c], rec.text_len[c]));
     return 1;
 }
 
@@ -97,7 +108,7 @@ int GetCutColumnInfo(const AppState& app, int col, int cutLine, std::string& buf
     }
     const auto& words = st.CutTaskData[static_cast<std::size_t>(cutLine)].words;
     const auto c = static_cast<std::size_t>(col - 1);
-    buffer = HeapText(st.CutDesc, words[kCutTextPosWord + c], words[kCutTextLenWord + c]);
+    Assign(buffer, HeapText(st.CutDesc, words[kCutTextPosWord + c], words[kCutTextLenWord + c]));
     return 1;
 }
 
@@ -131,9 +142,13 @@ int GetSymText(const AppState& app, std::int32_t s, std::string& buffer) {
         buffer.clear();
         return 0;
     }
-    const SymLinkRec& link = SymLink(st, s);
-    buffer = HeapText(st.SymText, link.SymText_Pos, link.SymText_Len);
+    Assign(buffer, StoredSymText(st, s));
     return 1;
+}
+
+std::string_view SymTextView(const AppState& app, std::int32_t s) {
+    const ChartStores& st = app.stores;
+    return ValidSymbol(st, s) ? StoredSymText(st, s) : std::string_view{};
 }
 
 int PutSymText(AppState& app, std::int32_t s, std::string_view text) {

@@ -31,6 +31,9 @@ int PutCutColumnInfo(AppState& app, int col, int cutLine, std::string_view text)
 // exists; 0 in the last case).
 int GetSymText(const AppState& app, std::int32_t s, std::string& buffer);
 
+// The same text where SymText holds it, without a copy: valid until SymText next changes.
+std::string_view SymTextView(const AppState& app, std::int32_t s);
+
 // Stores `text` cut to 60 characters as the symbol's text, like PutColumnInfo. 0 when
 // SymText cannot grow or the symbol does not exist.
 int PutSymText(AppState& app, std::int32_t s, std::string_view text);

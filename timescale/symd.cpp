@@ -1,9 +1,9 @@
 #include "timescale/symd.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
-#include <utility>
 
 #include "shell/app_state.h"
 #include "timescale/getxy.h"
@@ -32,12 +32,32 @@ char Separator(const IntlSettings& intl) {
     return intl.DateSep.empty() || intl.DateSep[0] == '\0' ? '/' : intl.DateSep[0];
 }
 
-std::string Join(int a, char sep, int b) {
-    return std::to_string(a) + sep + std::to_string(b);
+// Appends to a date text: numbers in decimal without leading zeros, and separators.
+class DateWriter {
+  public:
+    explicit DateWriter(SymDateChars& out) : out_(out) { out_.size = 0; }
+    DateWriter& number(int v) {
+        char* const end = out_.chars.data() + out_.chars.size();
+        out_.size = static_cast<std::size_t>(
+            std::to_chars(out_.chars.data() + out_.size, end, v).ptr - out_.chars.data());
+        return *this;
+    }
+    DateWriter& separator(char c) {
+        out_.chars[out_.size++] = c;
+        return *this;
+    }
+    std::string_view text() const { return {out_.chars.data(), out_.size}; }
+
+  private:
+    SymDateChars& out_;
+};
+
+std::string_view Join(SymDateChars& out, int a, char sep, int b) {
+    return DateWriter(out).number(a).separator(sep).number(b).text();
 }
 
-std::string Join(int a, char sep, int b, int c) {
-    return Join(a, sep, b) + sep + std::to_string(c);
+std::string_view Join(SymDateChars& out, int a, char sep, int b, int c) {
+    return DateWriter(out).number(a).separator(sep).number(b).separator(sep).number(c).text();
 }
 
 }  // namespace
@@ -57,6 +77,12 @@ SymbolLabelCodes LabelCodes(const ChartFormat& format, const SymRec& sym) {
 }
 
 std::string SymDateText(const ChartFormat& format, const IntlSettings& intl, const SymRec& sym) {
+    SymDateChars chars;
+    return std::string(SymDateText(format, intl, sym, chars));
+}
+
+std::string_view SymDateText(const ChartFormat& format, const IntlSettings& intl, const SymRec& sym,
+                             SymDateChars& chars) {
     const int month = sym.Sym_Date.month;
     const int day = sym.Sym_Date.day;
     const int year = sym.Sym_Date.year;
@@ -67,20 +93,21 @@ std::string SymDateText(const ChartFormat& format, const IntlSettings& intl, con
 
     switch (format.DefaultSymDate_Type) {
         case kDateFormHour:
-            return std::to_string(sym.Sym_Hour);
+            return DateWriter(chars).number(sym.Sym_Hour).text();
         case kDateFormDay:
-            return std::to_string(day);
+            return DateWriter(chars).number(day).text();
         case kDateFormMonthDay:
-            return dayFirst ? Join(day, sep, month) : Join(month, sep, day);
+            return dayFirst ? Join(chars, day, sep, month) : Join(chars, month, sep, day);
         case kDateFormMonthDayYear:
-            if (dayFirst) return Join(day, sep, month, yy);
-            if (yearFirst) return Join(yy, sep, month, day);
-            return Join(month, sep, day, yy);
+            if (dayFirst) return Join(chars, day, sep, month, yy);
+            if (yearFirst) return Join(chars, yy, sep, month, day);
+            return Join(chars, month, sep, day, yy);
         case kDateFormMonthYear:
-            return yearFirst ? Join(yy, sep, month) : Join(month, sep, yy);
+            return yearFirst ? Join(chars, yy, sep, month) : Join(chars, month, sep, yy);
         case kDateFormMonth:
-            return std::to_string(month);
+            return DateWriter(chars).number(month).text();
         default:
+            chars.size = 0;
             return {};
     }
 }
@@ -111,16 +138,16 @@ std::int32_t SymLabelLeft(const AppState& app, int just, std::int32_t symbolX, i
 
 namespace {
 
-// Fills `label` in place (or empties it) so that the label's text is moved once, from the
-// input into the label: the pass places every symbol of the page, and copies add up there.
-void PlaceLabel(const AppState& app, std::string& text, int width, int disp, int just,
+// Fills `label` in place (or empties it), the text copied once from where it was built or
+// stored: the pass places every symbol of the page.
+void PlaceLabel(const AppState& app, std::string_view text, int width, int disp, int just,
                 const SymbolLabelInput& input, std::optional<SymbolLabel>& label) {
     if (text.empty() || disp == kLabelHidden) {
         label.reset();
         return;
     }
     SymbolLabel& placed = label ? *label : label.emplace();
-    placed.text = std::move(text);
+    placed.text = text;
     placed.left = SymLabelLeft(app, just, input.symbolX, width);
     placed.top = SymLabelTop(app, disp, input.lineMid, input.height);
     placed.width = width;
@@ -129,8 +156,8 @@ void PlaceLabel(const AppState& app, std::string& text, int width, int disp, int
 
 }  // namespace
 
-void PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes, SymbolLabelInput& input,
-                    SymbolLabels& labels) {
+void PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes,
+                    const SymbolLabelInput& input, SymbolLabels& labels) {
     PlaceLabel(app, input.date, input.dateWidth, codes.Date_Disp, codes.Date_Just, input,
                labels.date);
     PlaceLabel(app, input.text, input.textWidth, codes.Text_Disp, codes.Text_Just, input,

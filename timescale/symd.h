@@ -7,9 +7,12 @@
 //
 // Placement codes: vertical 0 above, 1 middle (beside), 2 below, 3 hidden; horizontal 0 left
 // (ending left of the symbol), 1 centred, 2 right (starting right of it).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/chart_format.h"
 #include "shell/chart_records.h"
@@ -55,6 +58,17 @@ SymbolLabelCodes LabelCodes(const ChartFormat& format, const SymRec& sym);
 // gives "" (no date is drawn).
 std::string SymDateText(const ChartFormat& format, const IntlSettings& intl, const SymRec& sym);
 
+// Room for the longest date text: three 16-bit numbers and two separators.
+struct SymDateChars {
+    std::array<char, 40> chars{};
+    std::size_t size = 0;
+};
+
+// The same text written into `chars` and seen there: the drawing pass builds one for every
+// symbol of the page, without a string of its own.
+std::string_view SymDateText(const ChartFormat& format, const IntlSettings& intl, const SymRec& sym,
+                             SymDateChars& chars);
+
 // Top of a label of height h (device units) for a vertical code, around the symbol row
 // lineMid (device y): above, beside or below the symbol, scaled by Sym_Size. Only meaningful
 // for codes 0-2.
@@ -83,10 +97,11 @@ struct SymbolLabels {
 
 // What placing a symbol's labels needs to know of them: the texts with their measured widths
 // and the label height, and where the symbol stands (its row lineMid and its x, device units).
+// The texts are seen where they were built or stored; placing copies them into the labels.
 struct SymbolLabelInput {
-    std::string date;
+    std::string_view date;
     int dateWidth = 0;
-    std::string text;
+    std::string_view text;
     int textWidth = 0;
     int height = 0;
     std::int32_t lineMid = 0;
@@ -94,9 +109,9 @@ struct SymbolLabelInput {
 };
 
 // Where the labels stand for the codes: each at SymLabelTop and SymLabelLeft of its own
-// placement and justification, into `labels`; the input's texts are moved into them.
-void PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes, SymbolLabelInput& input,
-                    SymbolLabels& labels);
+// placement and justification, into `labels`.
+void PlaceSymLabels(const AppState& app, const SymbolLabelCodes& codes,
+                    const SymbolLabelInput& input, SymbolLabels& labels);
 
 // Symbol date and text may not share the same default placement above or beside the symbol:
 // the date then stands beside it and the text above. Every drawing pass applies it to the

@@ -190,7 +190,10 @@ QImage* QPainterContext::stampImage(bool forText) const {
     if (image_ == nullptr || !stampsEnabled_ || !clipKnown_) return nullptr;
     if (!forText && hasRasterOps_ && rop_ != RasterOp::CopyPen) return nullptr;
     if (!untransformed()) return nullptr;
-    if (!forText && !ShapeStampsMatchQt()) return nullptr;
+    if (!forText && !shapesMatch_) {
+        if (!ShapeStampsMatchQt()) return nullptr;
+        shapesMatch_ = true;
+    }
     // Written behind the painter's back, the image must be the one it paints on.
     if (!image_->isDetached() || image_->constBits() != bits_) return nullptr;
     return image_;

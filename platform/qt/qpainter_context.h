@@ -150,6 +150,7 @@ class QPainterContext : public DrawingContext {
     uchar* bits_ = nullptr;      // its pixels, as the painter paints them
     qsizetype bytesPerLine_ = 0;
     bool stampsEnabled_ = true;
+    mutable bool shapesMatch_ = false;  // ShapeStampsMatchQt said yes: not asked again
     bool preparedGlyphs_ = true;
     std::optional<QRect> clip_;             // the clip set through setClipRect (device units)
     bool clipKnown_ = true;                 // false while the painter keeps a clip of its caller

@@ -1,11 +1,9 @@
 #include "platform/qt/qt_raster_stamps.h"
 
-#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
-#include <QThread>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -331,11 +329,6 @@ bool AddCoverage(const QImage& scratch, QPoint origin, TextStamp& stamp) {
 }
 
 }  // namespace
-
-bool OnApplicationThread() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app != nullptr && QThread::currentThread() == app->thread();
-}
 
 const ShapeStamp* LineStamp(Point from, Point to, const QPen& pen) {
     const int dx = to.x - from.x;

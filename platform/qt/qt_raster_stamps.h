@@ -13,9 +13,11 @@
 // coverage of its glyphs, blended as Qt's raster engine blends it; each font is checked once
 // against Qt drawing the same text, and a font whose text Qt draws otherwise (colour
 // antialiasing, gamma-corrected blending) is left to Qt.
+#include <QCoreApplication>
 #include <QImage>
 #include <QPen>
 #include <QRect>
+#include <QThread>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -58,8 +60,11 @@ struct TextStamp {
 };
 
 // Whether the caller runs on the application's thread: stamps, the kept shapes and the shared
-// prepared fonts are made and used there alone.
-bool OnApplicationThread();
+// prepared fonts are made and used there alone. Inline: every stamp asks.
+inline bool OnApplicationThread() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
 
 // The shapes are kept for the life of the program (their pixels do not depend on any font).
 // `pen` is the thin solid pen the outline is drawn with (its colour does not matter); null
