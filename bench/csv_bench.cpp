@@ -2,6 +2,7 @@
 // each under 50 ms). The text itself, and the whole round through a file on disk.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -89,7 +90,10 @@ void BM_CsvImportText(benchmark::State& state) {
 BENCHMARK(BM_CsvImportText)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 std::string BenchFile() {
-    return (std::filesystem::temp_directory_path() / "korvane-csv-bench.csv").string();
+    // The process number keeps two benchmark runs on one machine apart.
+    return (std::filesystem::temp_directory_path() /
+            ("korvane-csv-bench-" + std::to_string(::getpid()) + ".csv"))
+        .string();
 }
 
 void BM_CsvExportFile(benchmark::State& state) {
