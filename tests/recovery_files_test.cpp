@@ -259,6 +259,30 @@ TEST_F(RecoveryTest, AnUnsavedChartIsCopiedAfterAFewIdleSecondsAndTheCopyGoesWit
     EXPECT_FALSE(Exists(RecoveryLockPath(recoveryDir, stem)));
 }
 
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgainAMinuteLater) {
+    // A file where the recovery directory should be.
+    fs::create_directories(dir.File("state/korvane"));
+    WriteText(recoveryDir, "in the way");
+    app.stores.bNeedSave = true;
+    Look(0);
+    Look(5000);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Korvane cannot keep a recovery copy of the chart in " + recoveryDir +
+                                 ": Not a directory.");
+    Describe(app, 0, "More work");
+    ++app.undo.currentId;  // another change
+    Look(20000);
+    Look(64999);
+    EXPECT_EQ(Messages().size(), 1u);  // not again, and not tried before the minute is up
+
+    fs::remove(recoveryDir);
+    Look(64999);
+    EXPECT_TRUE(CopyNames().empty());
+    Look(65000);
+    EXPECT_EQ(CopyNames().size(), 1u);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
 TEST_F(RecoveryTest, TwoWindowsOfOneChartKeepTwoCopiesAndARenamedChartGetsANewOne) {
     platform::testing::TestPlatform second;
     AppState other(second.services);
