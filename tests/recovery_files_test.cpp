@@ -229,7 +229,12 @@ TEST_F(RecoveryTest, AnUnsavedChartIsCopiedAfterAFewIdleSecondsAndTheCopyGoesWit
     Look(1000);
     Look(5999);
     EXPECT_TRUE(CopyNames().empty());
+    const ChartStores storesBefore = app.stores;
+    const ChartFormat formatBefore = app.format;
     Look(6000);
+    // Copying changed nothing of the window's chart.
+    EXPECT_TRUE(app.stores == storesBefore);
+    EXPECT_TRUE(app.format == formatBefore);
     const std::vector<std::string> names = CopyNames();
     ASSERT_EQ(names.size(), 1u);
     const std::string stem = names[0].substr(0, names[0].size() - 4);
@@ -250,7 +255,6 @@ TEST_F(RecoveryTest, AnUnsavedChartIsCopiedAfterAFewIdleSecondsAndTheCopyGoesWit
     wrfile(app, expected);
     PackLines(app, 1);
     EXPECT_EQ(copy->chart, expected.bytes());
-    EXPECT_EQ(app.stores.bNeedSave, true);  // copying changed nothing of the window's
 
     // Saved: the copy and its lock go.
     ASSERT_EQ(SaveKvnFile(app), 1);
