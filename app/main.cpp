@@ -13,6 +13,7 @@
 #include "display_start_guard.h"
 #include "main_window.h"
 #include "platform/ini_file.h"
+#include "platform/state_dir.h"
 #include "run_batch_options.h"
 
 namespace {
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     setup.commandLine = launch.chartCommandLine;
     setup.home = QDir::homePath().toStdString();
     setup.helpFile = InstalledHelpFile();
+    setup.recoveryDir = platform::RecoveryDirectory(env);
 
     KorvaneMainWindow window(setup);
     if (!window.created()) return 0;

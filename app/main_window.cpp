@@ -4,6 +4,7 @@
 #include "platform/qt/qt_window_capture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSessionManager>
+#include <QTimer>
 #include <algorithm>
 
 #include "chart_edit.h"
@@ -21,6 +23,8 @@
 #include "drawing/graffont.h"
 #include "drawing/makeobjs.h"
 #include "files/files.h"
+#include "files/recovery_keeper.h"
+#include "files/recovery_offer.h"
 #include "modal_dialog_host.h"
 #include "moving_window.h"
 #include "platform/qt/qpainter_context.h"
@@ -53,6 +57,7 @@ namespace {
 constexpr const char* kProductName = "Korvane";
 constexpr int kToolboxRightGap = 100;  // the toolbox starts this far left of the right edge
 constexpr int kToolboxTop = 5;
+constexpr int kRecoveryLookMs = 1000;  // how often the recovery copy's schedule is looked at
 
 QColor ToQColor(platform::Color c) {
     return QColor(c.r, c.g, c.b);
@@ -84,6 +89,7 @@ KorvaneMainWindow::KorvaneMainWindow(const MainWindowSetup& setup, QWidget* pare
     createBackends();
     services_.settings = setup.settings;
     state_ = std::make_unique<AppState>(services_);
+    state_->recovery.dir = setup.recoveryDir;
 
     // The window is created maximized: give it the screen's working area before
     // anything measures the client area.
@@ -207,6 +213,26 @@ void KorvaneMainWindow::onClientPainted() {
     placeToolboxAtStart();
     toolbox_->setVisible(state_->view.bToolboxShown);
     toolbox_->raise();
+    // Asked once the window is up, outside the paint.
+    QTimer::singleShot(0, this, [this] { offerRecoveryCopies(); });
+}
+
+void KorvaneMainWindow::offerRecoveryCopies() {
+    if (state_->recovery.dir.empty()) return;
+    OfferRecoveryCopies(*state_);
+    // A restored chart brings its own background, tools and menu state.
+    applyWindowBackground();
+    if (toolbox_ != nullptr) toolbox_->update();
+    state_->pass.windowHooks.GrayMenuItems(*state_);
+    recoveryTimer_ = new QTimer(this);
+    connect(recoveryTimer_, &QTimer::timeout, this, [this] { onRecoveryTimer(); });
+    recoveryTimer_->start(kRecoveryLookMs);
+}
+
+void KorvaneMainWindow::onRecoveryTimer() {
+    // A modal box or dialog is under way: the chart is looked at once it has gone.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    KeepRecoveryCopy(*state_);
 }
 
 void KorvaneMainWindow::applyWindowBackground() {
@@ -257,6 +283,8 @@ void KorvaneMainWindow::setChartSaver(std::unique_ptr<ChartSaver> saver) {
 void KorvaneMainWindow::closeEvent(QCloseEvent* event) {
     if (!created_ || QueryClose(*state_, *saver_)) {
         event->accept();
+        // Saved or given up: no copy of the chart's changes is kept any more.
+        if (created_) RemoveRecoveryCopy(*state_);
         // The program ends with its main window: the help window and any other window of
         // the program close with it. (Without a running event loop this does nothing.)
         QCoreApplication::quit();
@@ -269,6 +297,8 @@ void KorvaneMainWindow::onCommitDataRequest(QSessionManager& manager) {
     if (!created_) return;
     if (manager.allowsInteraction()) {
         const bool agreed = QueryEndSession(*state_, *saver_);
+        // Saved or given up: no copy of the chart's changes is kept any more.
+        if (agreed) RemoveRecoveryCopy(*state_);
         manager.release();
         if (!agreed) manager.cancel();
         return;

@@ -14,6 +14,7 @@
 #include "shell/checksave.h"
 
 class QAction;
+class QTimer;
 class QSessionManager;
 
 namespace korvane {
@@ -46,6 +47,7 @@ struct MainWindowSetup {
     std::string commandLine;   // the chart and icon arguments, as typed
     std::string home;          // the user's home directory (default chart directory)
     std::string helpFile;      // the manual installed with the program
+    std::string recoveryDir;   // where recovery copies are kept; "" = none kept
 };
 
 class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
@@ -111,6 +113,10 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     void onClientResized(QSize client);
     void onSettingsFileChanged();
     void onCommitDataRequest(QSessionManager& manager);
+    // Start-up's question about the recovery copies left by windows that ended without
+    // saving; then the timer that keeps this window's own copy.
+    void offerRecoveryCopies();
+    void onRecoveryTimer();
     // Undo and Redo answer their keys wherever the focus is in the window.
     void bindUndoKeys();
 
@@ -137,6 +143,7 @@ class KorvaneMainWindow : public QMainWindow, public platform::MainWindow {
     std::unique_ptr<platform::PictureRenderer> pictures_;
     std::unique_ptr<platform::qt::QtMenuBar> menuBar_;
     std::unique_ptr<platform::qt::SettingsWatcher> settingsWatcher_;
+    QTimer* recoveryTimer_ = nullptr;
 
     ChartView* chartView_ = nullptr;
     ToolboxWindow* toolbox_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/file_system.h"
 #include "platform/text.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -140,6 +141,12 @@ std::string DirectoryOf(std::string_view path) {
 std::string LastComponent(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::optional<std::int64_t> ModifiedTimeMs(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 }  // namespace korvane::platform

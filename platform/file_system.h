@@ -3,6 +3,7 @@
 // wildcards and its subdirectories, whether a path names a file or a directory, and where
 // the program runs. Typed names are resolved against the directory a dialog lists, in text,
 // before anything is asked of the file system.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ class LocalFileSystem : public FileSystem {
 FileSystem& DefaultFileSystem();
 
 bool HasWildcard(std::string_view text);
+
+// When the file at `path` was last written, in milliseconds since 1970-01-01 00:00 UTC (the
+// clock of Clock::wallMs); nullopt when there is no such file.
+std::optional<std::int64_t> ModifiedTimeMs(const std::string& path);
 
 // Whether `name` matches `filter` ("*" and "?"), without regard to case.
 bool MatchesFilter(std::string_view name, std::string_view filter);

@@ -1,7 +1,8 @@
 #pragma once
-// Small services of the platform: today's date, the user's locale defaults, cursors, the
-// clipboard, the help viewer and starting another program. The core never reads a clock or
-// a locale by itself, so every test decides what "today" and the user's habits are.
+// Small services of the platform: today's date and the time, the user's locale defaults,
+// cursors, the clipboard, the help viewer and starting another program. The core never reads
+// a clock or a locale by itself, so every test decides what "today", "now" and the user's
+// habits are.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,10 +17,24 @@ struct CivilDate {
     int day = 1;
 };
 
+// A date with the time of day, as the user's clock shows it.
+struct CivilDateTime {
+    CivilDate date;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual CivilDate today() const = 0;
+    // Milliseconds since 1970-01-01 00:00 UTC by the system's clock, which may be set back.
+    virtual std::int64_t wallMs() const = 0;
+    // Milliseconds of a clock that never goes back, for measuring intervals.
+    virtual std::int64_t steadyMs() const = 0;
+    // A time of wallMs() as the user's local date and time.
+    virtual CivilDateTime localTime(std::int64_t wallMs) const = 0;
 };
 
 // What the user's locale says when the settings file names no international settings.
@@ -30,7 +45,7 @@ struct LocaleDefaults {
 };
 
 class UserLocale {
-public:
+  public:
     virtual ~UserLocale() = default;
     virtual LocaleDefaults defaults() const = 0;
 };
@@ -38,7 +53,7 @@ public:
 enum class CursorShape { Arrow, IBeam, Cross, HourGlass, Add, Paste, Connect, Insert };
 
 class Cursors {
-public:
+  public:
     virtual ~Cursors() = default;
     virtual void setCursor(CursorShape shape) = 0;
     virtual CursorShape cursor() const = 0;
@@ -54,7 +69,7 @@ struct ClipboardPicture {
 };
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     // False when the clipboard refused the data.
     virtual bool setPicture(const ClipboardPicture& picture) = 0;
@@ -63,14 +78,14 @@ public:
 };
 
 class HelpViewer {
-public:
+  public:
     virtual ~HelpViewer() = default;
     // Opens the help file at its index; false when it cannot be shown.
     virtual bool showIndex(const std::string& helpFile) = 0;
 };
 
 class ProgramLauncher {
-public:
+  public:
     virtual ~ProgramLauncher() = default;
     // Starts the program with the given arguments (no shell); 0 when it started, else an
     // error code.

@@ -6,6 +6,7 @@
 #include "drawing/output_device.h"
 #include "drawing/pass_state.h"
 #include "files/print_state.h"
+#include "files/recovery_state.h"
 #include "platform/services.h"
 #include "shell/chart_format.h"
 #include "shell/chart_stores.h"
@@ -36,10 +37,11 @@ struct AppState {
     ViewState view;
     ProgramEnv env;
     FileState files;
-    PassState pass;    // drawing pass and repaint requests
-    PrintState print;  // the chosen printer; the print job while one runs
-    InputHooks input;  // the editing work that mouse gestures and keys start
-    UndoHistory undo;  // the chart as it was before the user's last actions
+    PassState pass;          // drawing pass and repaint requests
+    PrintState print;        // the chosen printer; the print job while one runs
+    InputHooks input;        // the editing work that mouse gestures and keys start
+    UndoHistory undo;        // the chart as it was before the user's last actions
+    RecoveryState recovery;  // the copy kept of the chart's unsaved changes
 };
 
 }  // namespace korvane

@@ -16,6 +16,7 @@
 #include "files/print.h"
 #include "files/print_progress.h"
 #include "files/prsetup.h"
+#include "files/recovery_keeper.h"
 #include "resources/command_ids.h"
 #include "shell/about.h"
 #include "shell/app_state.h"
@@ -320,6 +321,8 @@ void commands(AppState& app, int id, ChartSaver& saver) {
     BeginUndoStep(app);
     if (!SmallCommand(app, id)) RunCommand(app, id, saver);
     EndCommandStep(app, id, chartBefore);
+    // A save, New or Open leaves nothing unsaved: the recovery copy goes at once.
+    if (IsFileCommand(id)) KeepRecoveryCopy(app);
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 // Free-form text boxes: made by a click, opened for typing, stored when the edit ends, and
 // deleted. Moving and resizing them is the gestures' (textbox_drag).
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -137,12 +138,16 @@ void GetWindowInfo(AppState& app, int item) {
 void HandleTextWindow(AppState& app) {
     ViewState& v = app.view;
     if (v.ActiveWindow < 0) return;
-    const UndoStepScope step(app, UndoStepScope::kTypedText);
     const int item = v.ActiveWindow;
+    const std::uint64_t typedFrom = app.undo.currentId;
     {
+        const UndoStepScope step(app, UndoStepScope::kTypedText);
         TextStoreLock lock(app);
         GetWindowInfo(app, item);
     }
+    // A new box and its text are one step; a new box left empty is none.
+    JoinNewTextBoxStep(app, typedFrom, !ValidItem(app, item));
+    GrayUndoItems(app);
     const platform::Rect now =
         ValidItem(app, item) ? TextBoxWindowRect(app, item) : platform::Rect{};
     HideTypingBox(app, now);
@@ -155,6 +160,7 @@ void MakeNewWindow(AppState& app, int x, int y) {
     ViewState& v = app.view;
     const ChartFormat& f = app.format;
     if (st.nWindows + 1 >= static_cast<int>(st.TextData.size())) return;
+    NoteNewTextBox(app);
     v.text.bNewTextBox = true;
     ++st.nWindows;
     const int item = st.nWindows;

@@ -1,5 +1,6 @@
 #include "shell/undo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -80,31 +81,42 @@ struct Places {
     std::vector<std::array<std::int16_t, 2>> symbols;  // Win_X, Dev_X
 };
 
+// Takes the places out of the stores, leaving each as a line or symbol not placed.
+Places TakePlaces(ChartStores& st) {
+    Places places;
+    places.lines.reserve(st.TaskData.size());
+    for (LineRec& rec : st.TaskData) {
+        places.lines.push_back({rec.line_top, rec.line_mid});
+        rec.line_top = rec.line_mid = -1;
+    }
+    places.symbols.reserve(st.SymData2.size());
+    for (SymLinkRec& link : st.SymData2) {
+        places.symbols.push_back({link.Win_X, link.Dev_X});
+        link.Win_X = link.Dev_X = -1;
+    }
+    return places;
+}
+
+// Puts places back into the records that have them (a line stands where the line of the
+// same number stood; a symbol's place is right again after the next pass).
+void PutPlaces(ChartStores& st, const Places& places) {
+    const std::size_t lines = std::min(places.lines.size(), st.TaskData.size());
+    for (std::size_t i = 0; i < lines; ++i) {
+        st.TaskData[i].line_top = places.lines[i][0];
+        st.TaskData[i].line_mid = places.lines[i][1];
+    }
+    const std::size_t symbols = std::min(places.symbols.size(), st.SymData2.size());
+    for (std::size_t i = 0; i < symbols; ++i) {
+        st.SymData2[i].Win_X = places.symbols[i][0];
+        st.SymData2[i].Dev_X = places.symbols[i][1];
+    }
+}
+
 // The live stores without their places for the length of one scope.
 class WithoutPlaces {
   public:
-    explicit WithoutPlaces(ChartStores& st) : st_(st) {
-        places_.lines.reserve(st_.TaskData.size());
-        for (LineRec& rec : st_.TaskData) {
-            places_.lines.push_back({rec.line_top, rec.line_mid});
-            rec.line_top = rec.line_mid = -1;
-        }
-        places_.symbols.reserve(st_.SymData2.size());
-        for (SymLinkRec& link : st_.SymData2) {
-            places_.symbols.push_back({link.Win_X, link.Dev_X});
-            link.Win_X = link.Dev_X = -1;
-        }
-    }
-    ~WithoutPlaces() {
-        for (std::size_t i = 0; i < places_.lines.size(); ++i) {
-            st_.TaskData[i].line_top = places_.lines[i][0];
-            st_.TaskData[i].line_mid = places_.lines[i][1];
-        }
-        for (std::size_t i = 0; i < places_.symbols.size(); ++i) {
-            st_.SymData2[i].Win_X = places_.symbols[i][0];
-            st_.SymData2[i].Dev_X = places_.symbols[i][1];
-        }
-    }
+    explicit WithoutPlaces(ChartStores& st) : st_(st), places_(TakePlaces(st)) {}
+    ~WithoutPlaces() { PutPlaces(st_, places_); }
     WithoutPlaces(const WithoutPlaces&) = delete;
     WithoutPlaces& operator=(const WithoutPlaces&) = delete;
 
@@ -145,7 +157,9 @@ UndoStep Exchange(AppState& app, UndoStep step) {
                                step.chart.calendar != app.calendar || step.chart.names != app.names;
     {
         WithoutKept keep(app.stores);
+        const Places places = TakePlaces(app.stores);
         app.stores = std::move(step.chart.stores);
+        PutPlaces(app.stores, places);
     }
     app.format = std::move(step.chart.format);
     app.calendar = step.chart.calendar;
@@ -227,9 +241,34 @@ void EndUndoStepWithoutStep(AppState& app) {
     EndAction(app);
 }
 
+void NoteNewTextBox(AppState& app) {
+    app.undo.newTextBoxFrom = app.undo.currentId;
+}
+
+void JoinNewTextBoxStep(AppState& app, std::uint64_t typedFrom, bool boxGone) {
+    UndoHistory& h = app.undo;
+    const std::uint64_t from = std::exchange(h.newTextBoxFrom, 0);
+    // The last step is the typing, the one before it the making of the box.
+    const std::size_t n = h.undo.size();
+    if (from == 0 || n < 2 || h.undo[n - 2].id != from || h.undo[n - 1].id != typedFrom) return;
+    h.bytes -= h.undo.back().chart.bytes;
+    h.undo.pop_back();
+    // Making an empty box does not mark the chart changed: when the chart was saved, it was
+    // saved as it is without the box.
+    if (h.savedId == typedFrom) h.savedId = from;
+    if (!boxGone) return;
+    // The chart as it was before the box, down to the memory grown for it.
+    UndoStep made = std::move(h.undo.back());
+    h.undo.pop_back();
+    h.bytes -= made.chart.bytes;
+    Exchange(app, std::move(made));
+    if (h.depth > 0) h.pending = TakeSnapshot(app);
+}
+
 void ClearUndoHistory(AppState& app) {
     UndoHistory& h = app.undo;
     h.depth = 0;
+    h.newTextBoxFrom = 0;
     h.undo.clear();
     h.redo.clear();
     h.bytes = 0;

@@ -25,6 +25,13 @@ void EndUndoStep(AppState& app);
 // the chart changed so far is a step of its own and the rest of that action starts from here
 // (typed text that a command takes over is one step, the command's change another).
 void EndUndoStepOnItsOwn(AppState& app);
+// A new free-form text box is made in the action under way.
+void NoteNewTextBox(AppState& app);
+// The text of the new box has just been stored, the chart being in state `typedFrom` before
+// (UndoHistory::currentId): its step joins the step that made the box, so that one undo takes
+// both back. When the box is gone again (`boxGone`: it was left empty), the chart is put back
+// as it was before the box and neither is a step.
+void JoinNewTextBoxStep(AppState& app, std::uint64_t typedFrom, bool boxGone);
 // Ends the action begun last without a step: what it changed (the whole pages a save leaves)
 // is no step of its own.
 void EndUndoStepWithoutStep(AppState& app);

@@ -42,6 +42,8 @@ struct UndoHistory {
     // within it (a command sent while a dialog runs) are part of it.
     std::optional<ChartSnapshot> pending;
     int depth = 0;
+    // The state a new text box was made in, until its text is stored (0: none).
+    std::uint64_t newTextBoxFrom = 0;
 };
 
 }  // namespace korvane

@@ -1,10 +1,13 @@
 #include "platform/qt/qt_services.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTime>
+#include <chrono>
 
 #include "platform/qt/qt_text.h"
 
@@ -26,6 +29,23 @@ int QtLauncher::exec(const std::string& program, const std::vector<std::string>&
 CivilDate QtClock::today() const {
     const QDate d = QDate::currentDate();
     return CivilDate{d.year(), d.month(), d.day()};
+}
+
+std::int64_t QtClock::wallMs() const {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+std::int64_t QtClock::steadyMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+CivilDateTime QtClock::localTime(std::int64_t wallMs) const {
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(wallMs).toLocalTime();
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return CivilDateTime{CivilDate{d.year(), d.month(), d.day()}, h.hour(), h.minute(), h.second()};
 }
 
 LocaleDefaults LocaleDefaultsOf(const QLocale& locale) {

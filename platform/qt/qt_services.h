@@ -62,6 +62,9 @@ class QtLauncher : public ProgramLauncher {
 class QtClock : public Clock {
   public:
     CivilDate today() const override;
+    std::int64_t wallMs() const override;
+    std::int64_t steadyMs() const override;
+    CivilDateTime localTime(std::int64_t wallMs) const override;
 };
 
 // The system locale's habits: the date order and separator of its short date format, and

@@ -6,6 +6,29 @@
 
 namespace korvane::platform::testing {
 
+CivilDateTime TestClock::localTime(std::int64_t ms) const {
+    // Days since 1970-01-01 to the civil date (the proleptic Gregorian calendar).
+    constexpr std::int64_t kMsPerDay = 86400000;
+    std::int64_t days = ms / kMsPerDay;
+    std::int64_t rest = ms % kMsPerDay;
+    if (rest < 0) {
+        rest += kMsPerDay;
+        --days;
+    }
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+    const int seconds = static_cast<int>(rest / 1000);
+    return CivilDateTime{CivilDate{year, month, day}, seconds / 3600, seconds / 60 % 60,
+                         seconds % 60};
+}
+
 int TestMessageBoxes::show(const MessageBoxRequest& request) {
     shown.push_back(request);
     if (answers.empty()) return IDOK;

@@ -116,10 +116,16 @@ class TestLauncher : public ProgramLauncher {
     std::vector<Start> started;
 };
 
+// The date and the two clocks are whatever the test sets; local time is UTC.
 class TestClock : public Clock {
   public:
     CivilDate today() const override { return date; }
+    std::int64_t wallMs() const override { return wall; }
+    std::int64_t steadyMs() const override { return steady; }
+    CivilDateTime localTime(std::int64_t ms) const override;
     CivilDate date{2026, 12, 22};
+    std::int64_t wall = 1798243200000;  // 2026-12-26 00:00 UTC
+    std::int64_t steady = 0;
 };
 
 class TestLocale : public UserLocale {

@@ -50,13 +50,15 @@ class ChartFromScratchTest : public ::testing::Test {
   protected:
     ChartFromScratchTest() {
         EXPECT_TRUE(dir.isValid());
-        // The user's settings: the chart directory, dates written month/day/year.
+        // The user's settings: the chart directory, dates written month/day/year, lengths in
+        // inches.
         const std::string charts = dir.path().toStdString();
         settings.writeString("Korvane", "charts", charts);
         settings.writeString("intl", "idate", "0");
         settings.writeString("intl", "sdate", "/");
+        settings.writeString("intl", "iMeasure", "1");
         std::ofstream(Path("win.ini"))
-            << "[Korvane]\ncharts=" << charts << "\n[intl]\nidate=0\nsdate=/\n";
+            << "[Korvane]\ncharts=" << charts << "\n[intl]\nidate=0\nsdate=/\niMeasure=1\n";
     }
 
     std::string Path(const std::string& name) const {

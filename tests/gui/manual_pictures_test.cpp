@@ -38,6 +38,7 @@ class ManualPictures : public ::testing::Test {
         settings.writeString("Korvane", "charts", charts.path().toStdString());
         settings.writeString("intl", "idate", "0");
         settings.writeString("intl", "sdate", "/");
+        settings.writeString("intl", "iMeasure", "1");  // lengths in inches
         MainWindowSetup setup;
         setup.settings = &settings;
         setup.home = "/nonexistent-home";

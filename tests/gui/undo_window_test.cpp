@@ -22,6 +22,7 @@
 #include "modal_watchdog.h"
 #include "resources/command_ids.h"
 #include "shell/tools.h"
+#include "user_steps.h"
 
 namespace korvane {
 namespace {
@@ -71,20 +72,12 @@ class UndoGesturesTest : public gui_testing::ChartGesturesTest {
     // The menu items' state, undo first.
     std::pair<bool, bool> Items() { return {UndoItem()->isEnabled(), RedoItem()->isEnabled()}; }
 
-    // A click on a cell of the toolbox (the mode row or a tool).
+    // A click on a cell of the toolbox (the mode row or a tool), shown for the click and out
+    // of the way of the chart's clicks again after it.
     void ToolboxClick(ToolArea area, int tool) {
-        ToolboxWindow& box = *window->toolbox();
-        box.show();
-        const platform::Rect cell = ToolCellRect({area, tool});
-        const QPointF at((cell.left + cell.right) / 2,
-                         (cell.top + cell.bottom) / 2 + ToolboxWindow::kCaptionHeight);
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, at, box.mapToGlobal(at), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(&box, &event);
-        }
-        box.hide();
+        window->toolbox()->show();
+        gui_testing::ClickTool(*window, area, tool);
+        window->toolbox()->hide();
         Settle();
     }
     // Ctrl+Z, or Ctrl+Y with `redo`, in the active window: to the open edit field, else to
@@ -92,8 +85,7 @@ class UndoGesturesTest : public gui_testing::ChartGesturesTest {
     void UndoKey(bool redo = false) {
         QWidget* edit = window->editControl();
         QWidget* to = edit->isVisible() ? edit : client();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), 2000));
+        gui_testing::BackToTheWindow(*window);
         to->setFocus();
         QTest::keyClick(to, redo ? Qt::Key_Y : Qt::Key_Z, Qt::ControlModifier);
         Settle();
@@ -298,6 +290,34 @@ TEST_F(UndoTypingTest, TypedTextIsAStepOfItsOwnBeforeTheCommandThatTakesItOver) 
     UndoKey(true);
     EXPECT_EQ(Desc(2), "Task 2 survey");
     EXPECT_NE(app().format.bShowGuides, guides);
+}
+
+TEST_F(UndoTypingTest, ANewTextBoxAndItsTextAreOneStepAndAnEmptyOneNone) {
+    const PageGeometry& g = app().geometry;
+    const QPoint spot(WinX(app(), g.GRAPH_LEFT + (g.GRAPH_RT - g.GRAPH_LEFT) / 3), LineY(3));
+    const std::int16_t before = app().stores.nWindows;
+    ToolboxClick(ToolArea::ModeRow, 2);
+    Click(spot);  // a new box, left empty: the next mode takes it over
+    ASSERT_TRUE(Edit().isVisible());
+    ToolboxClick(ToolArea::ModeRow, 1);
+    EXPECT_EQ(app().stores.nWindows, before);
+    EXPECT_EQ(Items(), std::make_pair(false, false));
+    EXPECT_FALSE(app().stores.bNeedSave);
+
+    ToolboxClick(ToolArea::ModeRow, 2);
+    Click(spot);
+    Type("Milestone");
+    ToolboxClick(ToolArea::ModeRow, 1);
+    ASSERT_EQ(app().stores.nWindows, before + 1);
+    UndoKey();
+    EXPECT_EQ(app().stores.nWindows, before);
+    EXPECT_EQ(Items(), std::make_pair(false, true));
+    UndoKey(true);
+    ASSERT_EQ(app().stores.nWindows, before + 1);
+    const TextRec& rec = app().stores.TextData[static_cast<std::size_t>(before + 1)];
+    EXPECT_EQ(std::string(&app().stores.CharData[static_cast<std::size_t>(rec.Char_Pos)],
+                          static_cast<std::size_t>(rec.Char_Len)),
+              "Milestone");
 }
 
 TEST_F(UndoTypingTest, TextStoredByEnterIsAStep) {

@@ -104,11 +104,16 @@ inline void ClickTool(KorvaneMainWindow& window, ToolArea area, int tool) {
 }
 
 // Mouse events on the chart's client area at window positions. A press first makes the
-// window the active one, as a click does on a desktop.
+// window the active one, as a click does on a desktop; a press where the toolbox floats
+// would be the toolbox's, so none is made there.
 inline void MouseOnChart(KorvaneMainWindow& window, QEvent::Type type, QPoint at,
                          Qt::MouseButtons held) {
     QWidget* chart = window.chartView()->clientArea();
-    if (type == QEvent::MouseButtonPress) BackToTheWindow(window);
+    if (type == QEvent::MouseButtonPress) {
+        BackToTheWindow(window);
+        EXPECT_FALSE(window.toolbox()->isVisible() && window.toolbox()->geometry().contains(at))
+            << "the toolbox covers " << at.x() << "," << at.y();
+    }
     const QPointF p(at);
     QMouseEvent event(type, p, chart->mapToGlobal(p),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
