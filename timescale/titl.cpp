@@ -8,6 +8,7 @@
 #include "resources/command_ids.h"
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 
 namespace korvane {
@@ -108,9 +109,8 @@ int RunTitleDialog(AppState& app) {
     if (app.sys.dialogs == nullptr) return -1;
     app.stores.bNeedSave = true;
     TITLESCREENPROC proc(app);
-    const int result = app.sys.dialogs->runModal(TitleScreenTemplate(), proc);
-    if (result > 0) RefreshWholeWindow(app);
-    return result;
+    return AfterDialog(app, app.sys.dialogs->runModal(TitleScreenTemplate(), proc),
+                       {.repaint = RefreshWholeWindow});
 }
 
 int RunColHeadDialog(AppState& app) {
@@ -118,10 +118,8 @@ int RunColHeadDialog(AppState& app) {
     app.stores.bNeedSave = true;
     COLHEAD proc(app);
     const int result = app.sys.dialogs->runModal(ColHeadTemplate(), proc);
-    if (result < 0) return result;
-    app.files.bNeedSaveTemplate = true;
-    if (result > 0) RefreshScreen(app);
-    return result;
+    if (result >= 0) app.files.bNeedSaveTemplate = true;
+    return AfterDialog(app, result, {.repaint = RefreshScreen});
 }
 
 void TogglePageNumbers(AppState& app) {
