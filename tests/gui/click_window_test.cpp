@@ -206,13 +206,14 @@ TEST_F(ClickWindowTest, WhatChangedDuringADragIsDrawnAfterTheRelease) {
 TEST_F(ClickWindowTest, AnExposedPartShowsTheHighlightStill) {
     Click(OnDescription(2));
     const QPoint desc = OnDescription(2);
-    ASSERT_TRUE(IsDark(Image(), desc.x(), desc.y()) || IsDark(Image(), desc.x() + 3, desc.y()));
+    // The blanks that pad "Ab" to ten characters, right of its letters.
+    const int barLeft = WX(app().geometry.COL1_LEFT + 50) + 25;
+    const int barRight = barLeft + 20;
+    ASSERT_GT(DarkIn(desc.y(), barLeft, barRight), 90);
     // A repaint that nothing asked the chart for (a child window moved away) keeps it.
     client()->repaint();
     Settle();
     EXPECT_EQ(app().view.Select_Flag, 1);
-    const int barLeft = WX(app().geometry.COL1_LEFT + 50) + 25;
-    const int barRight = barLeft + 20;
     EXPECT_GT(DarkIn(desc.y(), barLeft, barRight), 90);
 }
 
