@@ -1,6 +1,7 @@
 // The File menu's chart and template commands: saving, Save As, the template question, New,
 // Open with and without merging, and the window title.
 #include <filesystem>
+#include <functional>
 
 #include "filecmd_fixture.h"
 #include "files/default_template.h"
@@ -179,6 +180,48 @@ TEST_F(FileCommandsTest, ATemplateNamedWithDirectoriesInAChartIsKeptByItsFileNam
     EXPECT_EQ(app.files.TemplateName, "look.ktp");
     EXPECT_EQ(app.format.Lines_Per_Page, 9);
     EXPECT_EQ(TemplateSavePath(app), dir.File("look.ktp"));
+}
+
+// A chart kept with its own template in a directory that is neither the chart directory nor
+// the current one: opened through the dialog or named at start-up, it is formatted by the
+// template beside it (as the command line's render formats it), and saving the template
+// writes that file again.
+TEST_F(FileCommandsTest, AChartOpenedFromAnotherDirectoryTakesTheTemplateBesideIt) {
+    WriteTemplateWithLines(dir.File("DEFAULT.KTP"), 13);
+    const std::string projects = dir.File("projects");
+    ASSERT_TRUE(std::filesystem::create_directory(projects));
+    const std::string plan = projects + "/plan.kv3";
+    const std::string planTemplate = projects + "/PLAN.KTP";
+    WriteTemplateWithLines(planTemplate, 9);
+    {
+        platform::testing::TestPlatform otherPlatform;
+        AppState other(otherPlatform.services);
+        initvars(other);
+        other.view.bNewSession = 0;
+        EmptyChart(other);
+        Describe(other, 0, "Design");
+        other.files.TemplateName = "PLAN.KTP";
+        ASSERT_EQ(WriteChartFile(other, plan), 1);
+    }
+
+    const std::function<int()> ways[] = {
+        [&] {
+            host().expect("OPENTEMP").type(fd::kFileName, plan).click(fd::kOk);
+            return OpenKvnFile(app);
+        },
+        [&] {
+            app.files.kvnFileName = plan;
+            return ReadFile(app, kFileTypeChart, false);
+        },
+    };
+    for (const auto& open : ways) {
+        app.format.Lines_Per_Page = 20;
+        ASSERT_EQ(open(), 1);
+        EXPECT_EQ(app.files.TemplateName, "PLAN.KTP");
+        EXPECT_EQ(app.format.Lines_Per_Page, 9);
+        EXPECT_EQ(app.files.szReadingChart, "");
+        EXPECT_EQ(TemplateSavePath(app), planTemplate);
+    }
 }
 
 TEST_F(FileCommandsTest, NewAnsweredYesKeepsTheFormatAndEmptiesTheLines) {
