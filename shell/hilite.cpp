@@ -79,6 +79,9 @@ void HiliteDesc(AppState& app, int mode) {
     WindowDC dc(app);
     if (!dc) return;
 
+    // The line fonts are made from the line records: the line group is locked first.
+    const bool wasLocked = app.stores.bTaskLocked;
+    LockTaskData(app);
     const bool fontsWereMade = app.objects.bDescFontsActive;
     MakeDescFonts(app);
     const LineRec& rec = Line(app.stores, line);
@@ -109,8 +112,6 @@ void HiliteDesc(AppState& app, int mode) {
         Column{2, g.OPTCOL1_LEFT, g.OPTCOL1_RT, f.OptCol1_Width > 0},
         Column{3, g.OPTCOL2_LEFT, g.OPTCOL2_RT, f.OptCol2_Width > 0}};
     const int h = TextHeightIn(*dc.get(), font, "AAAA");
-    const bool wasLocked = app.stores.bTaskLocked;
-    LockTaskData(app);
     for (const Column& column : columns) {
         if (!column.shown) continue;
         std::string text;
@@ -123,8 +124,8 @@ void HiliteDesc(AppState& app, int mode) {
         box.bottom = box.top + h + h / 12;
         DrawHilitedColumn(*dc.get(), box, text, h);
     }
-    if (!wasLocked) UnlockTaskData(app);
     if (!fontsWereMade) ElimDescFonts(app);
+    if (!wasLocked) UnlockTaskData(app);
 }
 
 BrushHandle MakeBackgroundBrush(const AppState& app) {

@@ -144,6 +144,9 @@ TEST_F(ClickWindowTest, ClicksSelectAndHighlightAtEveryZoomAndScroll) {
         EXPECT_FALSE(IsDark(Image(), (box.left + box.right) / 2 - ScrollX(app()), boxTop))
             << c.what;
     }
+    // Highlighting a line makes its description fonts with the line group locked: no
+    // program error comes up on the way.
+    for (const platform::MessageBoxRequest& m : shown.boxes.shown) ADD_FAILURE() << m.text;
 }
 
 TEST_F(ClickWindowTest, ADragShowsTheGuideLineAndTheDateWindowAndEscapeEndsIt) {
@@ -206,13 +209,14 @@ TEST_F(ClickWindowTest, WhatChangedDuringADragIsDrawnAfterTheRelease) {
 TEST_F(ClickWindowTest, AnExposedPartShowsTheHighlightStill) {
     Click(OnDescription(2));
     const QPoint desc = OnDescription(2);
-    ASSERT_TRUE(IsDark(Image(), desc.x(), desc.y()) || IsDark(Image(), desc.x() + 3, desc.y()));
+    // The bar's blanks right of the text.
+    const int barLeft = WX(app().geometry.COL1_LEFT + 50) + 25;
+    const int barRight = barLeft + 20;
+    ASSERT_GT(DarkIn(desc.y(), barLeft, barRight), 90);
     // A repaint that nothing asked the chart for (a child window moved away) keeps it.
     client()->repaint();
     Settle();
     EXPECT_EQ(app().view.Select_Flag, 1);
-    const int barLeft = WX(app().geometry.COL1_LEFT + 50) + 25;
-    const int barRight = barLeft + 20;
     EXPECT_GT(DarkIn(desc.y(), barLeft, barRight), 90);
 }
 
