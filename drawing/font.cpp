@@ -44,6 +44,18 @@ void SubstituteRasterRoman(AppState& app) {
     }
 }
 
+// The font of the request, with the raster face in place of "Roman" where that is on.
+FontHandle RequestedFont(AppState& app) {
+    SubstituteRasterRoman(app);
+    return SetFnt2(app);
+}
+
+// The request again with the chart's default face.
+FontHandle DefaultFaceFont(AppState& app) {
+    app.objects.CUR_FONT = CutFace(app.format.Default_Font);
+    return RequestedFont(app);
+}
+
 // The first size entry of the face with the requested point size.
 std::optional<FontSizeEntry> FindSize(const FontCatalogue& cat, int face, int points) {
     const auto i = static_cast<std::size_t>(face);
@@ -172,8 +184,7 @@ void SetFontRequest(DrawingObjects& o, std::string_view face, int style, int siz
 FontHandle DoFont(AppState& app, std::string_view face, int style, int size, int underline) {
     DrawingObjects& o = app.objects;
     SetFontRequest(o, face, style, size, underline);
-    SubstituteRasterRoman(app);
-    if (auto f = SetFnt2(app)) return f;
+    if (auto f = RequestedFont(app)) return f;
 
     if (CheckSize(o.CUR_FONT_SIZE) == 0) o.CUR_FONT_SIZE = kFallbackSize;
     if (IsSwissFace(o.CUR_FONT) && app.device.hdctyp == kOutScreen && app.format.bRasterGDI != 0) {
@@ -183,9 +194,7 @@ FontHandle DoFont(AppState& app, std::string_view face, int style, int size, int
     }
     if (auto f = SetFnt2(app)) return f;
 
-    o.CUR_FONT = CutFace(app.format.Default_Font);
-    SubstituteRasterRoman(app);
-    if (auto f = SetFnt2(app)) return f;
+    if (auto f = DefaultFaceFont(app)) return f;
 
     o.CUR_FONT = "Roman";
     if (auto f = SetFnt2(app)) return f;
@@ -196,12 +205,9 @@ FontHandle DoFont(AppState& app, std::string_view face, int style, int size, int
 FontHandle DoFontDesc(AppState& app, std::string_view face, int style, int size, int underline) {
     DrawingObjects& o = app.objects;
     SetFontRequest(o, face, style, size, underline);
-    SubstituteRasterRoman(app);
-    if (auto f = SetFnt2(app)) return f;
+    if (auto f = RequestedFont(app)) return f;
 
-    o.CUR_FONT = CutFace(app.format.Default_Font);
-    SubstituteRasterRoman(app);
-    if (auto f = SetFnt2(app)) return f;
+    if (auto f = DefaultFaceFont(app)) return f;
 
     o.CUR_FONT_SIZE = app.format.Desc_Size;
     if (auto f = SetFnt2(app)) return f;
@@ -212,12 +218,9 @@ FontHandle DoFontDesc(AppState& app, std::string_view face, int style, int size,
 FontHandle DoFontSym(AppState& app, std::string_view face, int style, int size, int underline) {
     DrawingObjects& o = app.objects;
     SetFontRequest(o, face, style, size, underline);
-    SubstituteRasterRoman(app);
-    if (auto f = SetFnt2(app)) return f;
+    if (auto f = RequestedFont(app)) return f;
 
-    o.CUR_FONT = CutFace(app.format.Default_Font);
-    SubstituteRasterRoman(app);
-    if (auto f = SetFnt2(app)) return f;
+    if (auto f = DefaultFaceFont(app)) return f;
 
     if (CheckSize(o.CUR_FONT_SIZE) == 0) o.CUR_FONT_SIZE = app.format.SymText_Size;
     if (auto f = SetFnt2(app)) return f;

@@ -9,6 +9,7 @@
 #include "drawing/showsym.h"
 #include "resources/legend_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 
 namespace korvane {
@@ -148,17 +149,10 @@ void LEGEDIT::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDraw
 }
 
 int RunLegEdit(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    LEGEDIT proc(app);
-    const int result = app.sys.dialogs->runModal(LegEditTemplate(), proc);
-    if (result > 0) {
-        // The legend is kept in the template: a changed entry asks for the template's save
-        // too, or closing the chart would lose it.
-        app.stores.bNeedSave = true;
-        app.files.bNeedSaveTemplate = true;
-        RefreshLegend(app);
-    }
-    return result;
+    // The legend is kept in the template: a changed entry asks for the template's save too,
+    // or closing the chart would lose it.
+    return RunDialog<LEGEDIT>(app, LegEditTemplate,
+                              {.chart = true, .templ = true, .repaint = RefreshLegend});
 }
 
 }  // namespace korvane

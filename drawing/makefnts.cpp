@@ -14,17 +14,6 @@
 
 namespace korvane {
 
-namespace {
-
-// The text style of one kind and the handle its font goes to.
-struct KindStyle {
-    const std::string& face;
-    int style;
-    int size;
-    int underline;
-    FontHandle& handle;
-};
-
 std::optional<KindStyle> StyleOfKind(AppState& app, int kind) {
     ChartFormat& f = app.format;
     DrawingObjects& o = app.objects;
@@ -74,6 +63,8 @@ std::optional<KindStyle> StyleOfKind(AppState& app, int kind) {
     return KindStyle{f.DateLab_Font[k], f.DateLab_BoldItal[k], f.DateLab_Size[k],
                      f.DateLab_Under[k], o.hDateLabFont[k]};
 }
+
+namespace {
 
 // Calls fn(line record) for every line of the current page.
 template <typename Fn>

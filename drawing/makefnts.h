@@ -6,6 +6,7 @@
 // free-text item. The per-item fonts live in the font table; the records keep their handle
 // words (hLineFont, hSymFont, hTextFont).
 #include <optional>
+#include <string>
 
 #include "drawing/drawing_objects.h"
 
@@ -35,6 +36,17 @@ enum FontKind : int {
     kFontDateLab4 = 15,
     kFontSymMark = 16,
 };
+
+// The text style of one kind and the handle its font goes to.
+struct KindStyle {
+    const std::string& face;
+    int style;
+    int size;
+    int underline;
+    FontHandle& handle;
+};
+// The style of a kind; none for a code outside 1-16.
+std::optional<KindStyle> StyleOfKind(AppState& app, int kind);
 
 // The lines of the current page: from (CUR_PAGE - 1) x Lines_Per_Page, for Lines_Per_Page
 // lines, cut at Num_Lines and at the line store; a first line outside the chart becomes 0.

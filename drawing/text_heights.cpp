@@ -1,8 +1,11 @@
 #include "drawing/text_heights.h"
 
+#include <array>
 #include <cstddef>
+#include <optional>
 
 #include "drawing/font.h"
+#include "drawing/makefnts.h"
 #include "shell/app_state.h"
 
 namespace korvane {
@@ -47,60 +50,37 @@ int FontTextHeights::heightIn(const FontHandle& made, const std::string& face, i
     return height;
 }
 
+int FontTextHeights::kindHeight(int kind) {
+    const std::optional<KindStyle> k = StyleOfKind(app_, kind);
+    if (!k) return 0;
+    return heightIn(k->handle, k->face, k->style, k->size, k->underline);
+}
+
 int FontTextHeights::titleHeight(int line) {
-    const ChartFormat& f = app_.format;
-    const DrawingObjects& o = app_.objects;
-    switch (line) {
-        case 1:
-            return heightIn(o.hTitl1Font, f.Titl1_Font, f.Titl1_BoldItal, f.Titl1_Size,
-                            f.Titl1_Under);
-        case 2:
-            return heightIn(o.hTitl2Font, f.Titl2_Font, f.Titl2_BoldItal, f.Titl2_Size,
-                            f.Titl2_Under);
-        case 3:
-            return heightIn(o.hTitl3Font, f.Titl3_Font, f.Titl3_BoldItal, f.Titl3_Size,
-                            f.Titl3_Under);
-        default:
-            return 0;
-    }
+    static constexpr std::array<int, 3> kKinds = {kFontTitl1, kFontTitl2, kFontTitl3};
+    if (line < 1 || line > 3) return 0;
+    return kindHeight(kKinds[static_cast<std::size_t>(line - 1)]);
 }
 
 int FontTextHeights::pageNumberHeight() {
-    const ChartFormat& f = app_.format;
-    return heightIn(app_.objects.hPnumFont, f.Pnum_Font, f.Pnum_BoldItal, f.Pnum_Size,
-                    f.Pnum_Under);
+    return kindHeight(kFontPnum);
 }
 
 int FontTextHeights::curDateHeight() {
-    const ChartFormat& f = app_.format;
-    return heightIn(app_.objects.hCurdFont, f.Curd_Font, f.Curd_BoldItal, f.Curd_Size,
-                    f.Curd_Under);
+    return kindHeight(kFontCurd);
 }
 
 int FontTextHeights::headingHeight(int level) {
+    static constexpr std::array<int, kHeadingLevels> kKinds = {kFontDateLab1, kFontDateLab2,
+                                                               kFontDateLab3, kFontDateLab4};
     if (level < 0 || level >= kHeadingLevels) return 0;
-    const ChartFormat& f = app_.format;
-    const auto k = static_cast<std::size_t>(level);
-    return heightIn(app_.objects.hDateLabFont[k], f.DateLab_Font[k], f.DateLab_BoldItal[k],
-                    f.DateLab_Size[k], f.DateLab_Under[k]);
+    return kindHeight(kKinds[static_cast<std::size_t>(level)]);
 }
 
 int FontTextHeights::columnHeadingHeight(int column) {
-    const ChartFormat& f = app_.format;
-    const DrawingObjects& o = app_.objects;
-    switch (column) {
-        case 1:
-            return heightIn(o.hColHead1Font, f.ColHead1_Font, f.ColHead1_BoldItal, f.ColHead1_Size,
-                            f.ColHead1_Under);
-        case 2:
-            return heightIn(o.hColHead2Font, f.ColHead2_Font, f.ColHead2_BoldItal, f.ColHead2_Size,
-                            f.ColHead2_Under);
-        case 3:
-            return heightIn(o.hColHead3Font, f.ColHead3_Font, f.ColHead3_BoldItal, f.ColHead3_Size,
-                            f.ColHead3_Under);
-        default:
-            return 0;
-    }
+    static constexpr std::array<int, 3> kKinds = {kFontColHead1, kFontColHead2, kFontColHead3};
+    if (column < 1 || column > 3) return 0;
+    return kindHeight(kKinds[static_cast<std::size_t>(column - 1)]);
 }
 
 }  // namespace korvane

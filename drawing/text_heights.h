@@ -40,6 +40,8 @@ class FontTextHeights : public TextHeightSource {
     int columnHeadingHeight(int column) override;
 
   private:
+    // The height in the font of a text kind (makefnts.h); 0 for a code that names none.
+    int kindHeight(int kind);
     int heightIn(const FontHandle& made, const std::string& face, int style, int size,
                  int underline);
     AppState& app_;

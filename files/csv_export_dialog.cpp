@@ -6,6 +6,7 @@
 #include "files/csv_layout.h"
 #include "resources/csv_dialogs.h"
 #include "resources/message_table.h"
+#include "shell/dialog_run.h"
 
 namespace korvane {
 
@@ -48,9 +49,7 @@ void FileExportDlgProc::Ok(platform::DialogContext& dlg) {
 }
 
 int DoExportDlg(AppState& app, std::string& chosen) {
-    if (app.sys.dialogs == nullptr) return -1;
-    FileExportDlgProc proc(app, chosen);
-    return app.sys.dialogs->runModal(ExportCsvTemplate(), proc);
+    return RunDialog<FileExportDlgProc>(app, ExportCsvTemplate, {}, chosen);
 }
 
 }  // namespace korvane

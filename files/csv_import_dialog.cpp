@@ -6,6 +6,7 @@
 #include "files/csv_layout.h"
 #include "resources/csv_dialogs.h"
 #include "resources/message_table.h"
+#include "shell/dialog_run.h"
 
 namespace korvane {
 
@@ -72,9 +73,7 @@ void ImportDlgProc::Ok(platform::DialogContext& dlg) {
 }
 
 int DoImportDlg(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    ImportDlgProc proc(app);
-    return app.sys.dialogs->runModal(ImportTemplate(), proc);
+    return RunDialog<ImportDlgProc>(app, ImportTemplate, {});
 }
 
 }  // namespace korvane

@@ -7,6 +7,7 @@
 #include "files/csv_file_dialog.h"
 #include "resources/csv_dialogs.h"
 #include "resources/message_table.h"
+#include "shell/dialog_run.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
@@ -83,9 +84,7 @@ const platform::DialogTemplate& ExportMetafileTemplate() {
 }
 
 int DoMetafileExportDlg(AppState& app, std::string& chosen) {
-    if (app.sys.dialogs == nullptr) return -1;
-    MetafileExportDlgProc proc(app, chosen);
-    return app.sys.dialogs->runModal(ExportMetafileTemplate(), proc);
+    return RunDialog<MetafileExportDlgProc>(app, ExportMetafileTemplate, {}, chosen);
 }
 
 int ChooseMetafileExportFile(AppState& app, std::string& chosen) {

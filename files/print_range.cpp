@@ -8,6 +8,7 @@
 #include "resources/message_table.h"
 #include "resources/print_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/okmessag.h"
 
 namespace korvane {
@@ -74,9 +75,7 @@ bool PAGERANG::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
 }
 
 int RunPageRange(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    PAGERANG proc(app);
-    return app.sys.dialogs->runModal(PageRangeTemplate(), proc);
+    return RunDialog<PAGERANG>(app, PageRangeTemplate, {});
 }
 
 }  // namespace korvane

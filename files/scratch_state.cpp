@@ -4,9 +4,11 @@ namespace korvane {
 
 namespace {
 
-platform::Services QuietServices(const platform::Services& from, SilentMessageBoxes& boxes) {
+platform::Services QuietServices(const platform::Services& from, SilentMessageBoxes& boxes,
+                                 platform::MenuModel& menu) {
     platform::Services s = from;
     s.messageBoxes = &boxes;
+    s.menu = &menu;
     s.window = nullptr;
     s.cursors = nullptr;
     s.dialogs = nullptr;
@@ -17,7 +19,7 @@ platform::Services QuietServices(const platform::Services& from, SilentMessageBo
 }  // namespace
 
 ScratchState::ScratchState(const AppState& window)
-    : services(QuietServices(window.sys, boxes)), app(services) {
+    : services(QuietServices(window.sys, boxes, menu)), app(services) {
     app.env = window.env;
     app.intl = window.intl;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A second, private state beside a window's: the chart and its settings copied or read there
-// without touching the window's chart, its locks, its selection or its screen, and without a
-// word to the user (its message boxes show nothing and are counted).
+// without touching the window's chart, its locks, its selection, its menu or its screen, and
+// without a word to the user (its message boxes show nothing and are counted).
 #include "shell/app_state.h"
 
 namespace korvane {
@@ -16,7 +16,7 @@ class SilentMessageBoxes : public platform::MessageBoxes {
 };
 
 struct ScratchState {
-    // The window's services without its window, cursors, dialogs, edit box and message
+    // The window's services without its window, cursors, dialogs, edit box, menu and message
     // boxes; its program settings and international settings.
     explicit ScratchState(const AppState& window);
     ScratchState(const ScratchState&) = delete;
@@ -26,6 +26,7 @@ struct ScratchState {
     void CopyChartOf(const AppState& window);
 
     SilentMessageBoxes boxes;
+    platform::MenuModel menu{platform::MenuTemplate{}};  // checked and greyed by no one
     platform::Services services;
     AppState app;
 };

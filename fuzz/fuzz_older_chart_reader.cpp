@@ -5,14 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 #include <vector>
 
-#include "files/readfil.h"
-#include "files/wrfile.h"
-#include "fuzz_session.h"
-#include "shell/packline.h"
+#include "fuzz_round_trips.h"
 
 using namespace korvane;
 
@@ -20,13 +16,6 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kOlderTags = {"KORVA", "KV2C ", "KV214",
                                                         "KV30 ", "KV30A", "KV30B"};
-
-std::vector<std::uint8_t> Saved(AppState& app) {
-    FieldWriter out;
-    if (wrfile(app, out) != 0) fuzz::Broken("write");
-    PackLines(app, 1);
-    return out.bytes();
-}
 
 }  // namespace
 
@@ -36,21 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view tag = kOlderTags[data[0] % kOlderTags.size()];
     std::vector<std::uint8_t> file(tag.begin(), tag.end());
     file.insert(file.end(), data + 1, data + size);
-
-    fuzz::Session first;
-    ReadChartBytes(first.app, file, false);
-    fuzz::CheckUsableChart(first.app);
-    const std::vector<std::uint8_t> saved = Saved(first.app);
-
-    fuzz::Session second;
-    if (ReadChartBytes(second.app, saved, false) != 1) fuzz::Broken("saved chart unreadable");
-    fuzz::CheckUsableChart(second.app);
-    if (Saved(second.app) != saved) fuzz::Broken("saved chart changed by a new read");
-
-    fuzz::Session merged;
-    ReadChartBytes(merged.app, saved, false);
-    ReadChartBytes(merged.app, file, true);
-    fuzz::CheckUsableChart(merged.app);
-    Saved(merged.app);
+    fuzz::CheckChartFile(file);
     return 0;
 }

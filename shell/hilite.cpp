@@ -79,9 +79,8 @@ void HiliteDesc(AppState& app, int mode) {
     WindowDC dc(app);
     if (!dc) return;
 
-    // The line fonts are made from the line records: the line group is locked first.
-    const bool wasLocked = app.stores.bTaskLocked;
-    LockTaskData(app);
+    // The line's own font is made from its record.
+    const TaskStoreLock lock(app);
     const bool fontsWereMade = app.objects.bDescFontsActive;
     MakeDescFonts(app);
     const LineRec& rec = Line(app.stores, line);
@@ -125,7 +124,6 @@ void HiliteDesc(AppState& app, int mode) {
         DrawHilitedColumn(*dc.get(), box, text, h);
     }
     if (!fontsWereMade) ElimDescFonts(app);
-    if (!wasLocked) UnlockTaskData(app);
 }
 
 BrushHandle MakeBackgroundBrush(const AppState& app) {

@@ -30,20 +30,28 @@ bool TakeAllocation(ChartStores& st) {
     return true;
 }
 
-// Resizes a store; on failure it is left exactly as it was.
-template <class T>
-bool ResizeStore(ChartStores& st, std::vector<T>& store, std::size_t count) {
-    if (!TakeAllocation(st)) return false;
-    const bool shrinking = count < store.size();
+// Runs one allocating step; false when memory or the vector's size limit ran out.
+template <class Step>
+bool Allocates(Step&& step) {
     try {
-        store.resize(count);
-        if (shrinking) store.shrink_to_fit();
+        step();
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
         return false;
     }
     return true;
+}
+
+// Resizes a store; on failure it is left exactly as it was.
+template <class T>
+bool ResizeStore(ChartStores& st, std::vector<T>& store, std::size_t count) {
+    if (!TakeAllocation(st)) return false;
+    const bool shrinking = count < store.size();
+    return Allocates([&] {
+        store.resize(count);
+        if (shrinking) store.shrink_to_fit();
+    });
 }
 
 // Makes room in a store without changing its content, so that two stores that grow
@@ -53,29 +61,19 @@ template <class T>
 bool ReserveStore(ChartStores& st, std::vector<T>& store, std::size_t count) {
     if (count <= store.size()) return true;
     if (!TakeAllocation(st)) return false;
-    try {
+    return Allocates([&] {
         if (count > store.capacity()) store.reserve(std::max(count, 2 * store.capacity()));
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
+    });
 }
 
 // A fresh store of `count` unused records, replacing the old one.
 template <class T>
 bool AllocStore(ChartStores& st, std::vector<T>& store, std::size_t count, const T& fill = T{}) {
     if (!TakeAllocation(st)) return false;
-    try {
+    return Allocates([&] {
         std::vector<T> fresh(count, fill);
         store.swap(fresh);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
+    });
 }
 
 template <class T>
@@ -110,22 +108,25 @@ bool GrowLineGroup(ChartStores& st, int lastIndex) {
     return true;
 }
 
-// Grows a text heap by `extra` bytes, within the 32-bit byte counts.
-bool GrowHeap(ChartStores& st, std::vector<char>& heap, std::int32_t& bytes, std::int64_t extra) {
-    const std::int64_t size = static_cast<std::int64_t>(heap.size()) + extra;
-    if (extra < 0 || size > kMaxStoreBytes) return false;
-    if (!ResizeStore(st, heap, static_cast<std::size_t>(size))) return false;
+// Grows a store of bytes by `extra`, up to `limit` bytes, and keeps its byte count.
+template <class Byte>
+bool GrowBytes(ChartStores& st, std::vector<Byte>& store, std::int32_t& bytes, std::int64_t extra,
+               std::int64_t limit) {
+    const std::int64_t size = static_cast<std::int64_t>(store.size()) + extra;
+    if (extra < 0 || size > limit) return false;
+    if (!ResizeStore(st, store, static_cast<std::size_t>(size))) return false;
     bytes = static_cast<std::int32_t>(size);
     return true;
 }
 
+// Grows a text heap by `extra` bytes, within the 32-bit byte counts.
+bool GrowHeap(ChartStores& st, std::vector<char>& heap, std::int32_t& bytes, std::int64_t extra) {
+    return GrowBytes(st, heap, bytes, extra, kMaxStoreBytes);
+}
+
 bool GrowFontList(AppState& app, std::vector<std::uint8_t>& list, std::int32_t& bytes, int step) {
     UnlockFontData(app);
-    const std::int64_t size = static_cast<std::int64_t>(list.size()) + step;
-    if (size > kMaxListBytes) return false;
-    if (!ResizeStore(app.stores, list, static_cast<std::size_t>(size))) return false;
-    bytes = static_cast<std::int32_t>(size);
-    return true;
+    return GrowBytes(app.stores, list, bytes, step, kMaxListBytes);
 }
 
 void ResetCutCounters(ChartStores& st) {

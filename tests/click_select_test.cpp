@@ -135,11 +135,15 @@ TEST_F(SelectTest, EachAreaSelectsItsKind) {
 
 TEST_F(SelectTest, ALineIsHighlightedAsABarAndTakenDownByTheNextPress) {
     SetDescription(1, "Abc");
+    Show();  // the paint releases its fonts: the highlight makes the description's own
+    const platform::Font described = TextsContaining("Abc").at(0).font;
     const int x = MidX(app.geometry.COL1_LEFT, app.geometry.COL1_RT);
     Click(x, LineY(1));
     const std::vector<TextOp> bar = WinTexts("Abc");
     ASSERT_EQ(bar.size(), 1u);
     EXPECT_EQ(bar[0].text, "Abc       ");  // padded to ten characters
+    EXPECT_EQ(bar[0].font, described);
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(bar[0].color, platform::kWhite);
     EXPECT_EQ(bar[0].bkColor, platform::kBlack);
     EXPECT_EQ(bar[0].bkMode, platform::BkMode::Opaque);
@@ -152,7 +156,9 @@ TEST_F(SelectTest, ALineIsHighlightedAsABarAndTakenDownByTheNextPress) {
     EXPECT_EQ(normal[0].color, platform::kBlack);
     EXPECT_EQ(normal[0].bkColor, platform::kWhite);
     EXPECT_EQ(normal[0].pos, bar[0].pos);
+    EXPECT_EQ(normal[0].font, described);
     EXPECT_FALSE(View().sel.bDescHilited);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(SelectTest, ASymbolGetsAnInvertingBoxThatTheNextPressTakesAway) {

@@ -25,6 +25,7 @@
 #include "shell/lock.h"
 #include "shell/memory.h"
 #include "shell/records.h"
+#include "window_chart_fixture.h"
 #include "wmf_test_reader.h"
 
 namespace korvane::metaclip_test {
@@ -73,23 +74,7 @@ class ScratchDir {
 class MetafileChart : public ::testing::Test {
   protected:
     MetafileChart() {
-        initvars(app);
-        app.view.bNewSession = 0;
-        tp.window.client = {1000, 700};
-        tp.window.charCell = {8, 16};
-        app.view.xChar = 8;
-        app.view.yChar = 16;
-        EXPECT_EQ(AllocMinMemory(app), 1);
-        app.stores.Num_Lines = 6;
-        LockTaskData(app);
-        for (int line = 0; line <= app.stores.Memory_Lines; ++line) clrentry(app, line);
-        UnlockTaskData(app);
-        app.device.hdctyp = kOutScreen;
-        FontList(app);
-        app.device.hdctyp = kOutPrinter;
-        FontList(app);
-        app.device.hdctyp = kOutScreen;
-        MakeScreenPens(app);
+        window_chart::StartChart(app, tp);
 
         tp.services.printers = &printers;
         tp.services.capture = &capture;

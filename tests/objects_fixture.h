@@ -15,6 +15,7 @@
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
 #include "shell/lock.h"
+#include "window_chart_fixture.h"
 
 namespace korvane::objects_test {
 
@@ -28,13 +29,7 @@ class ObjectsTest : public ::testing::Test {
     }
 
     // Both catalogues, the screen's first, as the main window does when it is created.
-    void BuildCatalogues() {
-        app.device.hdctyp = kOutScreen;
-        FontList(app);
-        app.device.hdctyp = kOutPrinter;
-        FontList(app);
-        app.device.hdctyp = kOutScreen;
-    }
+    void BuildCatalogues() { window_chart::BuildCatalogues(app); }
 
     // n empty lines (0 to n - 1), each with its 300 empty slots.
     void MakeLines(int n) {

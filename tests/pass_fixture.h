@@ -26,6 +26,7 @@
 #include "shell/paint.h"
 #include "shell/records.h"
 #include "timescale/getxy.h"
+#include "window_chart_fixture.h"
 
 namespace korvane::pass_test {
 
@@ -39,29 +40,9 @@ using platform::testing::TextOp;
 
 class PassTest : public ::testing::Test {
   protected:
-    PassTest() {
-        initvars(app);
-        app.view.bNewSession = 0;
-        tp.window.client = {1000, 700};
-        tp.window.charCell = {8, 16};
-        app.view.xChar = 8;
-        app.view.yChar = 16;
-        EXPECT_EQ(AllocMinMemory(app), 1);
-        app.stores.Num_Lines = 6;
-        LockTaskData(app);
-        for (int line = 0; line <= app.stores.Memory_Lines; ++line) clrentry(app, line);
-        UnlockTaskData(app);
-        BuildCatalogues();
-        MakeScreenPens(app);
-    }
+    PassTest() { window_chart::StartChart(app, tp); }
 
-    void BuildCatalogues() {
-        app.device.hdctyp = kOutScreen;
-        FontList(app);
-        app.device.hdctyp = kOutPrinter;
-        FontList(app);
-        app.device.hdctyp = kOutScreen;
-    }
+    void BuildCatalogues() { window_chart::BuildCatalogues(app); }
 
     Rect Client() const { return Rect{0, 0, tp.window.client.cx, tp.window.client.cy}; }
 

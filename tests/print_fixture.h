@@ -24,6 +24,7 @@
 #include "shell/lock.h"
 #include "shell/memory.h"
 #include "shell/records.h"
+#include "window_chart_fixture.h"
 
 namespace korvane::print_test {
 
@@ -53,11 +54,7 @@ class PrintTest : public ::testing::Test {
 
         EXPECT_EQ(AllocMinMemory(app), 1);
         MakeLines(21);
-        app.device.hdctyp = kOutScreen;
-        FontList(app);
-        app.device.hdctyp = kOutPrinter;
-        FontList(app);
-        app.device.hdctyp = kOutScreen;
+        window_chart::BuildCatalogues(app);
         MakeScreenPens(app);
     }
 

@@ -229,7 +229,12 @@ TEST_F(RecoveryTest, AnUnsavedChartIsCopiedAfterAFewIdleSecondsAndTheCopyGoesWit
     Look(1000);
     Look(5999);
     EXPECT_TRUE(CopyNames().empty());
+    const ChartStores storesBefore = app.stores;
+    const ChartFormat formatBefore = app.format;
     Look(6000);
+    // Copying changed nothing of the window's chart.
+    EXPECT_TRUE(app.stores == storesBefore);
+    EXPECT_TRUE(app.format == formatBefore);
     const std::vector<std::string> names = CopyNames();
     ASSERT_EQ(names.size(), 1u);
     const std::string stem = names[0].substr(0, names[0].size() - 4);
@@ -250,13 +255,36 @@ TEST_F(RecoveryTest, AnUnsavedChartIsCopiedAfterAFewIdleSecondsAndTheCopyGoesWit
     wrfile(app, expected);
     PackLines(app, 1);
     EXPECT_EQ(copy->chart, expected.bytes());
-    EXPECT_EQ(app.stores.bNeedSave, true);  // copying changed nothing of the window's
 
     // Saved: the copy and its lock go.
     ASSERT_EQ(SaveKvnFile(app), 1);
     Look(7000);
     EXPECT_TRUE(CopyNames().empty());
     EXPECT_FALSE(Exists(RecoveryLockPath(recoveryDir, stem)));
+}
+
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgainAMinuteLater) {
+    // A file where the recovery directory should be.
+    fs::create_directories(dir.File("state/korvane"));
+    WriteText(recoveryDir, "in the way");
+    app.stores.bNeedSave = true;
+    Look(0);
+    Look(5000);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "Korvane cannot keep a recovery copy of the chart in " + recoveryDir +
+                                 ": Not a directory.");
+    Describe(app, 0, "More work");
+    ++app.undo.currentId;  // another change
+    Look(20000);
+    Look(64999);
+    EXPECT_EQ(Messages().size(), 1u);  // not again, and not tried before the minute is up
+
+    fs::remove(recoveryDir);
+    Look(64999);
+    EXPECT_TRUE(CopyNames().empty());
+    Look(65000);
+    EXPECT_EQ(CopyNames().size(), 1u);
+    EXPECT_EQ(Messages().size(), 1u);
 }
 
 TEST_F(RecoveryTest, TwoWindowsOfOneChartKeepTwoCopiesAndARenamedChartGetsANewOne) {

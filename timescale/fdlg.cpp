@@ -9,6 +9,7 @@
 #include "resources/style_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 #include "shell/lock.h"
 #include "shell/select_kinds.h"
@@ -403,12 +404,8 @@ int PutFontMenu(AppState& app) {
     FONTSET proc(app);
     const platform::DialogTemplate& t =
         v.DefaultTextType == 0 ? DefText2Template() : DefTextTemplate();
-    const int result = app.sys.dialogs->runModal(t, proc);
-    if (result > 0) {
-        app.stores.bNeedSave = true;
-        RefreshScreen(app);
-    }
-    return result;
+    return AfterDialog(app, app.sys.dialogs->runModal(t, proc),
+                       {.chart = true, .repaint = RefreshScreen});
 }
 
 bool IsDefaultTextCommand(int id) {

@@ -9,6 +9,7 @@
 
 #include "resources/heading_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 
 namespace korvane {
@@ -129,14 +130,7 @@ bool DATEHEAD::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
 }
 
 int RunDateHeadDialog(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    DATEHEAD proc(app);
-    const int result = app.sys.dialogs->runModal(DateHeadTemplate(), proc);
-    if (result > 0) {
-        app.files.bNeedSaveTemplate = true;
-        RefreshScreen(app);
-    }
-    return result;
+    return RunDialog<DATEHEAD>(app, DateHeadTemplate, {.templ = true, .repaint = RefreshScreen});
 }
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include "resources/grid_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 #include "shell/lock.h"
 #include "timescale/sample_lists.h"
@@ -180,22 +181,16 @@ int RunHorzGridDialog(AppState& app) {
     app.view.bSettingDefault = 1;
     HORZGRID proc(app);
     const int result = app.sys.dialogs->runModal(HorzGridTemplate(), proc);
-    if (result < 0) return result;
-    app.files.bNeedSaveTemplate = true;
-    if (result > 0) RefreshWholeWindow(app);
-    return result;
+    if (result >= 0) app.files.bNeedSaveTemplate = true;
+    return AfterDialog(app, result, {.repaint = RefreshWholeWindow});
 }
 
 int RunHorzGridLineDialog(AppState& app) {
     if (app.sys.dialogs == nullptr) return -1;
     app.view.bSettingDefault = 0;
     HORZGRID proc(app);
-    const int result = app.sys.dialogs->runModal(HorzGridLineTemplate(), proc);
-    if (result > 0) {
-        app.stores.bNeedSave = true;
-        RefreshWholeWindow(app);
-    }
-    return result;
+    return AfterDialog(app, app.sys.dialogs->runModal(HorzGridLineTemplate(), proc),
+                       {.chart = true, .repaint = RefreshWholeWindow});
 }
 
 }  // namespace korvane

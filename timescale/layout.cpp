@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "resources/layout_dialogs.h"
 #include "resources/message_table.h"
+#include "shell/dialog_run.h"
 #include "shell/memory.h"
 #include "shell/okmessag.h"
 #include "shell/packline.h"
@@ -213,9 +214,7 @@ int PutLayoutBox(AppState& app) {
 }
 
 int RunGoToPage(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    GOTOPAGE proc(app);
-    return app.sys.dialogs->runModal(GoToPageTemplate(), proc);
+    return RunDialog<GOTOPAGE>(app, GoToPageTemplate, {});
 }
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 #include "shell/lock.h"
 
@@ -72,12 +73,8 @@ int RunOffsetDialog(AppState& app) {
     const int line = app.view.Select_LineNo;
     if (!ValidLine(app.stores, line)) return 0;
     OFFSET proc(app, line);
-    const int result = app.sys.dialogs->runModal(OffsetTemplate(), proc);
-    if (result > 0) {
-        app.stores.bNeedSave = true;
-        RefreshSchedLine(app);
-    }
-    return result;
+    return AfterDialog(app, app.sys.dialogs->runModal(OffsetTemplate(), proc),
+                       {.chart = true, .repaint = RefreshSchedLine});
 }
 
 }  // namespace korvane

@@ -6,6 +6,7 @@
 #include "platform/message_boxes.h"
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 #include "shell/hilite.h"
 #include "shell/select_kinds.h"
@@ -149,13 +150,8 @@ int PutCurdBox(AppState& app) {
     if (app.sys.dialogs == nullptr) return -1;
     SCRCURD proc(app);
     const int result = app.sys.dialogs->runModal(CurDateTemplate(), proc);
-    if (result < 0) return result;
-    app.files.bNeedSaveTemplate = true;
-    if (result > 0) {
-        app.stores.bNeedSave = true;
-        RefreshScreen(app);
-    }
-    return result;
+    if (result >= 0) app.files.bNeedSaveTemplate = true;
+    return AfterDialog(app, result, {.chart = true, .repaint = RefreshScreen});
 }
 
 }  // namespace korvane

@@ -8,6 +8,7 @@
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/chart_access.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 #include "shell/lock.h"
 #include "shell/okmessag.h"
@@ -133,14 +134,7 @@ bool SHIFT::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
 }
 
 int RunShiftDialog(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    SHIFT proc(app);
-    const int result = app.sys.dialogs->runModal(ShiftTemplate(), proc);
-    if (result > 0) {
-        app.stores.bNeedSave = true;
-        RefreshWholeWindow(app);
-    }
-    return result;
+    return RunDialog<SHIFT>(app, ShiftTemplate, {.chart = true, .repaint = RefreshWholeWindow});
 }
 
 }  // namespace korvane

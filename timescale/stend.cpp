@@ -6,6 +6,7 @@
 #include "resources/message_table.h"
 #include "resources/span_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 #include "shell/okmessag.h"
 #include "timescale/convert.h"
@@ -154,14 +155,7 @@ bool STEND::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
 }
 
 int RunStEndDialog(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    STEND proc(app);
-    const int result = app.sys.dialogs->runModal(StEndTemplate(), proc);
-    if (result > 0) {
-        app.files.bNeedSaveTemplate = true;
-        RefreshScreen(app);
-    }
-    return result;
+    return RunDialog<STEND>(app, StEndTemplate, {.templ = true, .repaint = RefreshScreen});
 }
 
 }  // namespace korvane

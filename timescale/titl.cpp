@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/text.h"
 #include "resources/command_ids.h"
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 
 namespace korvane {
@@ -24,17 +26,6 @@ std::array<std::string*, 6> HeadingLines(ChartFormat& f) {
 }
 
 }  // namespace
-
-std::string CutToCharacters(const std::string& text, int limit) {
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (continuation) continue;
-        if (characters == limit) return text.substr(0, i);
-        ++characters;
-    }
-    return text;
-}
 
 bool TITLESCREENPROC::onInit(platform::DialogContext& dlg) {
     using namespace title_dialog;
@@ -63,8 +54,8 @@ bool TITLESCREENPROC::onCommand(platform::DialogContext& dlg, int id, int notify
             app_.files.bNeedSaveTemplate = true;
             const std::array<std::string*, 3> lines = TitleLines(f);
             for (std::size_t i = 0; i < lines.size(); ++i)
-                *lines[i] =
-                    CutToCharacters(dlg.itemText(kFirstLine + static_cast<int>(i)), kLineLimit);
+                *lines[i] = platform::FirstCharacters(
+                    dlg.itemText(kFirstLine + static_cast<int>(i)), kLineLimit);
             dlg.endDialog(1);
             return true;
         }
@@ -93,7 +84,8 @@ bool COLHEAD::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
         app_.files.bNeedSaveTemplate = true;
         const std::array<std::string*, 6> lines = HeadingLines(app_.format);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            *lines[i] = CutToCharacters(dlg.itemText(kDescA + static_cast<int>(i)), kStoredLimit);
+            *lines[i] =
+                platform::FirstCharacters(dlg.itemText(kDescA + static_cast<int>(i)), kStoredLimit);
         dlg.endDialog(1);
         return true;
     }
@@ -108,9 +100,8 @@ int RunTitleDialog(AppState& app) {
     if (app.sys.dialogs == nullptr) return -1;
     app.stores.bNeedSave = true;
     TITLESCREENPROC proc(app);
-    const int result = app.sys.dialogs->runModal(TitleScreenTemplate(), proc);
-    if (result > 0) RefreshWholeWindow(app);
-    return result;
+    return AfterDialog(app, app.sys.dialogs->runModal(TitleScreenTemplate(), proc),
+                       {.repaint = RefreshWholeWindow});
 }
 
 int RunColHeadDialog(AppState& app) {
@@ -118,10 +109,8 @@ int RunColHeadDialog(AppState& app) {
     app.stores.bNeedSave = true;
     COLHEAD proc(app);
     const int result = app.sys.dialogs->runModal(ColHeadTemplate(), proc);
-    if (result < 0) return result;
-    app.files.bNeedSaveTemplate = true;
-    if (result > 0) RefreshScreen(app);
-    return result;
+    if (result >= 0) app.files.bNeedSaveTemplate = true;
+    return AfterDialog(app, result, {.repaint = RefreshScreen});
 }
 
 void TogglePageNumbers(AppState& app) {

@@ -5,6 +5,7 @@
 #include "drawing/makeobjs.h"
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 #include "shell/lock.h"
 #include "timescale/sample_lists.h"
@@ -147,21 +148,12 @@ int RunFrameDialog(AppState& app) {
     app.stores.bNeedSave = true;
     FRAME proc(app);
     const int result = app.sys.dialogs->runModal(FrameTemplate(), proc);
-    if (result < 0) return result;
-    app.files.bNeedSaveTemplate = true;
-    if (result > 0) RefreshScreen(app);
-    return result;
+    if (result >= 0) app.files.bNeedSaveTemplate = true;
+    return AfterDialog(app, result, {.repaint = RefreshScreen});
 }
 
 int RunFreeTextDialog(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    FREETEXT proc(app);
-    const int result = app.sys.dialogs->runModal(FreeTextTemplate(), proc);
-    if (result > 0) {
-        app.stores.bNeedSave = true;
-        RefreshScreen(app);
-    }
-    return result;
+    return RunDialog<FREETEXT>(app, FreeTextTemplate, {.chart = true, .repaint = RefreshScreen});
 }
 
 }  // namespace korvane

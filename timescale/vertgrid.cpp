@@ -4,6 +4,7 @@
 
 #include "drawing/drawing_objects.h"
 #include "shell/app_state.h"
+#include "shell/dialog_run.h"
 #include "shell/draw.h"
 #include "timescale/horzgrid.h"
 #include "timescale/sample_lists.h"
@@ -95,14 +96,8 @@ void VERTGRID::onDrawItem(platform::DialogContext& dlg, const platform::OwnerDra
 }
 
 int RunVertGridDialog(AppState& app) {
-    if (app.sys.dialogs == nullptr) return -1;
-    VERTGRID proc(app);
-    const int result = app.sys.dialogs->runModal(VertGridTemplate(), proc);
-    if (result > 0) {
-        app.files.bNeedSaveTemplate = true;
-        RefreshWholeWindow(app);
-    }
-    return result;
+    return RunDialog<VERTGRID>(app, VertGridTemplate,
+                               {.templ = true, .repaint = RefreshWholeWindow});
 }
 
 }  // namespace korvane

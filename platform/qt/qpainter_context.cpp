@@ -86,6 +86,32 @@ bool SameFont(const Font& a, const Font& b) {
            a.face == b.face;
 }
 
+void Fill(QPainter& painter, const QPainterPath& area, const auto& with) {
+    painter.fillPath(area, with);
+}
+
+void Fill(QPainter& painter, const QRect& area, const auto& with) {
+    painter.fillRect(area, with);
+}
+
+// Fills a path or a rectangle with the brush. The gaps between the hatch lines take the
+// background colour in opaque mode.
+template <class Area>
+void FillArea(QPainter& painter, const Area& area, const Brush& brush, BkMode bkMode,
+              Color bkColor) {
+    switch (brush.style) {
+        case BrushStyle::Hollow:
+            return;
+        case BrushStyle::Solid:
+            Fill(painter, area, ToQColor(brush.color));
+            return;
+        case BrushStyle::Hatched:
+            if (bkMode == BkMode::Opaque) Fill(painter, area, ToQColor(bkColor));
+            Fill(painter, area, QBrush(ToQColor(brush.color), QtHatch(brush.hatch)));
+            return;
+    }
+}
+
 }  // namespace
 
 QPainterContext::QPainterContext(QPainter& painter, DeviceCaps caps)
@@ -238,33 +264,12 @@ void QPainterContext::useCopy() {
 }
 
 void QPainterContext::fillWith(const QPainterPath& area, const Brush& brush) {
-    switch (brush.style) {
-        case BrushStyle::Hollow:
-            return;
-        case BrushStyle::Solid:
-            painter_.fillPath(area, ToQColor(brush.color));
-            return;
-        case BrushStyle::Hatched:
-            // The gaps between the hatch lines take the background colour in opaque mode.
-            if (bkMode_ == BkMode::Opaque) painter_.fillPath(area, ToQColor(bkColor_));
-            painter_.fillPath(area, QBrush(ToQColor(brush.color), QtHatch(brush.hatch)));
-            return;
-    }
+    FillArea(painter_, area, brush, bkMode_, bkColor_);
 }
 
-// The same fill as fillWith over the rectangle's path, through QPainter's rectangle fill.
+// The same fill over the rectangle's path, through QPainter's rectangle fill.
 void QPainterContext::fillRectWith(const QRect& area, const Brush& brush) {
-    switch (brush.style) {
-        case BrushStyle::Hollow:
-            return;
-        case BrushStyle::Solid:
-            painter_.fillRect(area, ToQColor(brush.color));
-            return;
-        case BrushStyle::Hatched:
-            if (bkMode_ == BkMode::Opaque) painter_.fillRect(area, ToQColor(bkColor_));
-            painter_.fillRect(area, QBrush(ToQColor(brush.color), QtHatch(brush.hatch)));
-            return;
-    }
+    FillArea(painter_, area, brush, bkMode_, bkColor_);
 }
 
 // The same fill as fillWith over the polygon's closed path, without building the path.

@@ -209,7 +209,7 @@ TEST_F(ClickWindowTest, WhatChangedDuringADragIsDrawnAfterTheRelease) {
 TEST_F(ClickWindowTest, AnExposedPartShowsTheHighlightStill) {
     Click(OnDescription(2));
     const QPoint desc = OnDescription(2);
-    // The bar's blanks right of the text.
+    // The blanks that pad "Ab" to ten characters, right of its letters.
     const int barLeft = WX(app().geometry.COL1_LEFT + 50) + 25;
     const int barRight = barLeft + 20;
     ASSERT_GT(DarkIn(desc.y(), barLeft, barRight), 90);

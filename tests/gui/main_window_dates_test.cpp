@@ -25,6 +25,7 @@
 #include "shell/chart_access.h"
 #include "shell/graymenu.h"
 #include "shell/window_pos.h"
+#include "shown_window.h"
 #include "timescale/getxy.h"
 #include "toolbox_window.h"
 
@@ -50,14 +51,9 @@ void Click(QWidget* dialog, int id) {
 class DateCommandsTest : public ::testing::Test {
   protected:
     DateCommandsTest() {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = "/nonexistent-home";
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->resize(1280, 1000);
-        window->show();
-        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
-        Settle();
+        bool started = false;
+        window = gui_testing::StartMainWindow(settings, started);
+        EXPECT_TRUE(started);
         window->services().messageBoxes = &boxes;
     }
     AppState& app() { return window->state(); }

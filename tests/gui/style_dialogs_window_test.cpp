@@ -24,6 +24,7 @@
 #include "shell/graymenu.h"
 #include "shell/lock.h"
 #include "shell/window_pos.h"
+#include "shown_window.h"
 #include "timescale/getxy.h"
 #include "timescale/grafcalc.h"
 #include "toolbox_window.h"
@@ -48,14 +49,9 @@ void Click(QWidget* dialog, const QString& text) {
 class StyleDialogsWindowTest : public ::testing::Test {
   protected:
     StyleDialogsWindowTest() {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = "/nonexistent-home";
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->resize(1280, 1000);
-        window->show();
-        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
-        Settle();
+        bool started = false;
+        window = gui_testing::StartMainWindow(settings, started);
+        EXPECT_TRUE(started);
         window->services().messageBoxes = &boxes;
     }
     AppState& app() { return window->state(); }

@@ -19,6 +19,7 @@
 #include "shell/draw.h"
 #include "shell/tools.h"
 #include "shell/window_pos.h"
+#include "shown_window.h"
 #include "toolbox_window.h"
 
 namespace korvane {
@@ -41,14 +42,9 @@ void Press(QWidget* dialog, const QString& text) {
 class ToolboxWindowTest : public ::testing::Test {
   protected:
     ToolboxWindowTest() {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = "/nonexistent-home";
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->resize(1280, 1000);
-        window->show();
-        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
-        Settle();
+        bool started = false;
+        window = gui_testing::StartMainWindow(settings, started);
+        EXPECT_TRUE(started);
     }
     AppState& app() { return window->state(); }
     ToolboxWindow& toolbox() { return *window->toolbox(); }

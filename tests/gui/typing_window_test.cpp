@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 #include "chart_edit.h"
@@ -27,32 +25,21 @@
 #include "shell/hittest.h"
 #include "shell/typing.h"
 #include "shell/window_pos.h"
+#include "shown_window.h"
 #include "toolbox_window.h"
 
 namespace korvane {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-bool WaitFor(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using gui_testing::Settle;
+using gui_testing::WaitFor;
 
 class TypingWindowTest : public ::testing::Test {
   protected:
     TypingWindowTest() {
-        MainWindowSetup setup;
-        setup.settings = &settings;
-        setup.home = "/nonexistent-home";
-        window = std::make_unique<KorvaneMainWindow>(setup);
-        window->resize(1280, 1000);
-        window->show();
-        EXPECT_TRUE(WaitFor([&] { return window->toolbox()->isVisible(); }));
+        bool started = false;
+        window = gui_testing::StartMainWindow(settings, started);
+        EXPECT_TRUE(started);
         window->toolbox()->hide();
         window->services().messageBoxes = &boxes;
         app().format.OptCol1_Width = 1.0f;
