@@ -22,6 +22,8 @@
 #include "resources/layout_dialogs.h"
 #include "resources/legend_dialogs.h"
 #include "shell/chart_access.h"
+#include "shell/hittest.h"
+#include "shell/select_kinds.h"
 #include "shell/window_pos.h"
 #include "user_steps.h"
 
@@ -242,6 +244,27 @@ TEST_F(ManualPictures, TheDialogsOfASelection) {
                  {SymLink(a.stores, SymbolAt(a.stores, 3, 0)).Win_X, Line(a.stores, 3).line_top});
     ASSERT_EQ(a.view.Select_Flag, 2);
     PictureDialog({"Edit", "Symbol Text..."}, "Symbol/Date Text", "dialog-symbol-text.png");
+}
+
+// The dialogs of a selected text box, and Go To Page once the chart has pages enough.
+TEST_F(ManualPictures, TheDialogsOfATextBoxAndOfPages) {
+    AppState& a = window->state();
+    ASSERT_GE(a.stores.nWindows, 0);
+    ClickTool(*window, ToolArea::ModeRow, 1);
+    const platform::Rect box = TextBoxWindowRect(a, 0);
+    ClickOnChart(*window, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    ASSERT_EQ(a.view.Select_Flag, select_kind::kTextBox);
+    PictureDialog({"Text", "Free Form Text Options..."}, "Freeform Text Options",
+                  "dialog-freetext.png");
+    PictureDialog({"Text", "Text Style/Size..."}, "Set Type Style and Size",
+                  "dialog-text-style.png");
+
+    dialogs.expect("Page Layout", [](QWidget* d) {
+        Fill(d, layout_dialog::kLinesPerPage, "4");
+        Press(d, "OK");
+    });
+    Choose(*window, {"Setup", "Page Layout..."});
+    PictureDialog({"View", "Go To Page..."}, "Go To Page #", "dialog-go-to-page.png");
 }
 
 TEST_F(ManualPictures, TheStyleDialogsOfTheTools) {
