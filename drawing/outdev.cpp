@@ -148,17 +148,22 @@ std::unique_ptr<platform::DrawingContext> GetDumPtrDC(AppState& app) {
     return app.sys.printers->measuringContext(app.env.CurPrinter);
 }
 
-int StartPmaker(AppState& app, platform::DrawingContext* metafile) {
+bool OpenMetafileOutput(AppState& app, platform::DrawingContext* metafile) {
     OutputDevice& dev = app.device;
     dev.hDCTmp = metafile;
-    if (metafile == nullptr) return 0;
-
+    if (metafile == nullptr) return false;
     app.pass.measuring = GetDumPtrDC(app);
     dev.hDCdum = app.pass.measuring.get();
     if (dev.hDCdum == nullptr) {
         dev.hDCTmp = nullptr;
-        return 0;
+        return false;
     }
+    return true;
+}
+
+int StartPmaker(AppState& app, platform::DrawingContext* metafile) {
+    if (!OpenMetafileOutput(app, metafile)) return 0;
+    OutputDevice& dev = app.device;
 
     // A metafile keeps its colours and is drawn at the printer's resolution, unzoomed.
     const platform::DeviceCaps caps = dev.hDCdum->caps();

@@ -37,6 +37,10 @@ int StartPmaker(AppState& app, platform::DrawingContext* metafile);
 // A new measuring context of the current printer (CurPrinter), or nullptr.
 std::unique_ptr<platform::DrawingContext> GetDumPtrDC(AppState& app);
 
+// Puts `metafile` as the pass's output (hDCTmp) with the current printer's measuring context
+// beside it (hDCdum); false, with hDCTmp cleared, when either is missing.
+bool OpenMetafileOutput(AppState& app, platform::DrawingContext* metafile);
+
 // Ends the output of the pass: RedrawType 0; for metafile and clipboard output the metafile
 // is closed (the CloseMetafile hook), the output and measuring contexts are let go and the
 // drawing objects deleted; bScrolling cleared. Screen and printer contexts and objects belong

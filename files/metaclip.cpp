@@ -84,15 +84,8 @@ platform::Size ClipboardPictureSize(const ChartFormat& format) {
 }
 
 int StartClipMeta(AppState& app, platform::MetafileRecorder* metafile) {
+    if (!OpenMetafileOutput(app, metafile)) return 0;
     OutputDevice& dev = app.device;
-    dev.hDCTmp = metafile;
-    if (metafile == nullptr) return 0;
-    app.pass.measuring = GetDumPtrDC(app);
-    dev.hDCdum = app.pass.measuring.get();
-    if (dev.hDCdum == nullptr) {
-        dev.hDCTmp = nullptr;
-        return 0;
-    }
     metafile->setMapMode(platform::wmf::kMapAnisotropic);
     if (!PrepareClipOutput(app, *dev.hDCdum)) return 0;
     metafile->setWindowExt(

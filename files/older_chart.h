@@ -1,10 +1,13 @@
 #pragma once
 // What the readers of the older chart versions share: the dates with the rule for a chart
-// without a fixed current date, the two-part texts of the older line records, a fresh set of
+// without a fixed current date, the two-part texts of the older line records, a line's list
+// of symbol records (the current version's reader takes it from here too), a fresh set of
 // chart stores, and the whole read of the three versions close to the current one ("KV30B",
 // "KV30A", "KV30 "), which differ only in their records and in the sections they hold.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/file_fields.h"
 #include "files/rdv30c.h"
@@ -57,6 +60,22 @@ bool ReadTwoPartText(FieldReader& in, std::string& text);
 
 inline std::int16_t Word(int value) {
     return static_cast<std::int16_t>(value);
+}
+
+// A line's symbol records: the number of its last slot, then each record read by `read`, none
+// shorter than `minRecordBytes`. False for a slot number outside the line, more records than
+// the file can hold, or a record that does not read.
+template <class Symbol, class ReadSymbol>
+bool ReadSymbolList(FieldReader& in, std::vector<Symbol>& symbols, std::size_t minRecordBytes,
+                    ReadSymbol read) {
+    const int last = in.GetNum();
+    if (in.ranOut() || last < -1 || last > kSlotsPerLine - 1) return false;
+    if (!in.CanHold(last + 1, minRecordBytes)) return false;
+    symbols.resize(static_cast<std::size_t>(last + 1));
+    for (Symbol& sym : symbols) {
+        if (!read(in, sym)) return false;
+    }
+    return true;
 }
 
 }  // namespace korvane

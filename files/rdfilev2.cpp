@@ -202,18 +202,8 @@ void ReadLegendLayout(AppState& app, FieldReader& in, V2Toolbox& tools, V2Legend
     ChartFormat& f = app.format;
     const bool dateSensitive = f.bSymDateSens != 0;
     OptionalFields tail(in);
-    auto next = [&](std::int16_t& word, std::optional<std::int16_t> fallback) {
-        const auto v = tail.Num();
-        if (!v) return false;
-        if (*v < 0) {
-            if (fallback) word = *fallback;
-            return false;
-        }
-        word = Word(*v);
-        return true;
-    };
-    if (!next(f.LegOrient, 1) || !next(f.LegDown, std::nullopt) ||
-        !next(f.LegAccross, kDefaultLegAccross)) {
+    if (!ReadOrEnd(tail, f.LegOrient, 1) || !ReadOrEnd(tail, f.LegDown, std::nullopt) ||
+        !ReadOrEnd(tail, f.LegAccross, kDefaultLegAccross)) {
         return;
     }
     if (f.LegAccross == 0) f.LegAccross = kDefaultLegAccross;
@@ -224,11 +214,11 @@ void ReadLegendLayout(AppState& app, FieldReader& in, V2Toolbox& tools, V2Legend
     }
     for (; legend.converted <= legend.last; ++legend.converted) {
         const auto e = static_cast<std::size_t>(legend.converted);
-        if (!next(f.EachLeg_Mark[e], std::nullopt)) return;
+        if (!ReadOrEnd(tail, f.EachLeg_Mark[e], std::nullopt)) return;
         SetLegend(app, tools, legend.converted, legend.number[e], legend.colour[e],
                   f.EachLeg_Mark[e], dateSensitive);
     }
-    if (!next(f.Titl_Just, 1)) return;
+    if (!ReadOrEnd(tail, f.Titl_Just, 1)) return;
     const auto startMonth = tail.Num();
     if (startMonth)
         app.calendar.GenStartMon = *startMonth < 0 ? std::int16_t{1} : Word(*startMonth);

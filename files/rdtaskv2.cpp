@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kSymFieldCount = 17;  // 16 numbers and the text
 constexpr std::size_t kMinSymRecordBytesV2 = kFieldBytes * kSymFieldCount;
-constexpr int kLastSymbolSlot = kSlotsPerLine - 1;
 
 constexpr V2SymbolTables kLineSymbols = {
     .shape = {0,  0,  1,  1,  2,  2,  3,  3,  4,  4,  5,  5,  6,  7,  8,  8,  9,  9,  10,
@@ -156,14 +155,7 @@ bool ReadLineFieldsV2(FieldReader& in, V2LineFields& fields) {
           &r.EachCol2_Size, &r.EachCol3_Size}) {
         *word = Word(in.GetNum());
     }
-    const int last = in.GetNum();
-    if (in.ranOut() || last < -1 || last > kLastSymbolSlot) return false;
-    if (!in.CanHold(last + 1, kMinSymRecordBytesV2)) return false;
-    fields.symbols.resize(static_cast<std::size_t>(last + 1));
-    for (V2SymbolFields& sym : fields.symbols) {
-        if (!ReadSymbolFieldsV2(in, sym)) return false;
-    }
-    return true;
+    return ReadSymbolList(in, fields.symbols, kMinSymRecordBytesV2, ReadSymbolFieldsV2);
 }
 
 SymbolFields SetSym2(ChartFormat& f, V2Toolbox& tools, const V2SymbolFields& v2,

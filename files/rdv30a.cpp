@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kSymFieldCount = 17;  // 16 numbers and the text
 constexpr std::size_t kMinSymRecordBytesV30A = kFieldBytes * kSymFieldCount;
-constexpr int kLastSymbolSlot = kSlotsPerLine - 1;
 
 // The palette's last index; a "KV30 " line colour above it is taken as black.
 constexpr int kLastPaletteIndex = kPaletteSize - 1;
@@ -45,14 +44,7 @@ bool ReadTaskDataV30A(const AppState&, FieldReader& in, LineFields& fields) {
           &r.LineGrid_OptCol1, &r.LineGrid_OptCol2, &r.LineGrid_Graph, &r.LineGrid_Desc}) {
         *word = Word(in.GetNum());
     }
-    const int last = in.GetNum();
-    if (in.ranOut() || last < -1 || last > kLastSymbolSlot) return false;
-    if (!in.CanHold(last + 1, kMinSymRecordBytesV30A)) return false;
-    fields.symbols.resize(static_cast<std::size_t>(last + 1));
-    for (SymbolFields& sym : fields.symbols) {
-        if (!SetSym30A(in, sym)) return false;
-    }
-    return true;
+    return ReadSymbolList(in, fields.symbols, kMinSymRecordBytesV30A, SetSym30A);
 }
 
 bool ReadTaskDataV3(const AppState& app, FieldReader& in, LineFields& fields) {

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kSymFieldCount = 18;  // 17 numbers and the text
 constexpr std::size_t kMinSymRecordBytesV30B = kFieldBytes * kSymFieldCount;
-constexpr int kLastSymbolSlot = kSlotsPerLine - 1;
 
 }  // namespace
 
@@ -31,14 +30,7 @@ bool ReadTaskDataV30B(const AppState&, FieldReader& in, LineFields& fields) {
         if (!ReadOlderText(in, text, kLineTextLimit)) return false;
     }
     for (std::int16_t* word : LineWords(fields.rec)) *word = Word(in.GetNum());
-    const int last = in.GetNum();
-    if (in.ranOut() || last < -1 || last > kLastSymbolSlot) return false;
-    if (!in.CanHold(last + 1, kMinSymRecordBytesV30B)) return false;
-    fields.symbols.resize(static_cast<std::size_t>(last + 1));
-    for (SymbolFields& sym : fields.symbols) {
-        if (!SetSym30B(in, sym)) return false;
-    }
-    return true;
+    return ReadSymbolList(in, fields.symbols, kMinSymRecordBytesV30B, SetSym30B);
 }
 
 int RdFileV30B(AppState& app, FieldReader& in, bool merge) {

@@ -20,8 +20,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kLastSymbolSlot = kSlotsPerLine - 1;
-
 using StringRead = FieldReader::StringRead;
 
 // A text as the zero-filled buffer of the old reader held it: up to its first zero byte.
@@ -96,14 +94,7 @@ bool ReadLineFields(FieldReader& in, LineFields& fields) {
         if (!ReadOlderText(in, text, kLineTextLimit)) return false;
     }
     for (std::int16_t* word : LineWords(fields.rec)) *word = Word(in.GetNum());
-    const int last = in.GetNum();
-    if (in.ranOut() || last < -1 || last > kLastSymbolSlot) return false;
-    if (!in.CanHold(last + 1, kMinSymRecordBytes)) return false;
-    fields.symbols.resize(static_cast<std::size_t>(last + 1));
-    for (SymbolFields& sym : fields.symbols) {
-        if (!ReadSymbolFields(in, sym)) return false;
-    }
-    return true;
+    return ReadSymbolList(in, fields.symbols, kMinSymRecordBytes, ReadSymbolFields);
 }
 
 int SetSym30C(AppState& app, std::int32_t s, const SymbolFields& fields, int linkShift) {
