@@ -13,7 +13,22 @@
 #include <vector>
 
 #include "files/batch_options.h"
+#include "files/metafile_export_dialog.h"
+#include "resources/about_dialog.h"
+#include "resources/csv_dialogs.h"
+#include "resources/file_dialogs.h"
+#include "resources/grid_dialogs.h"
+#include "resources/heading_dialogs.h"
+#include "resources/intl_dialogs.h"
+#include "resources/layout_dialogs.h"
+#include "resources/legend_dialogs.h"
 #include "resources/main_menu.h"
+#include "resources/print_dialogs.h"
+#include "resources/span_dialogs.h"
+#include "resources/style_dialogs.h"
+#include "resources/symtext_dialogs.h"
+#include "resources/title_dialogs.h"
+#include "resources/tool_style_dialogs.h"
 
 namespace korvane {
 namespace {
@@ -46,12 +61,14 @@ std::vector<std::string> Attributes(const std::string& html, const std::string& 
     return values;
 }
 
-// What a reader sees of the manual's pages: the text without its tags, "&amp;" as "&", every
-// run of white space one blank.
+// What a reader sees of the manual's pages: the text without its tags, "&amp;", "&gt;" and
+// "&lt;" as the characters they stand for, every run of white space one blank.
 std::string ReadableText() {
     std::string html;
     for (const std::string& page : Pages()) html += ReadFile(kManual / page) + " ";
     std::string text = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+    text = std::regex_replace(text, std::regex("&gt;"), ">");
+    text = std::regex_replace(text, std::regex("&lt;"), "<");
     text = std::regex_replace(text, std::regex("&amp;"), "&");
     return std::regex_replace(text, std::regex("\\s+"), " ");
 }
@@ -120,6 +137,63 @@ TEST(ManualContents, ShowsEveryPictureItHas) {
     for (const auto& entry : fs::directory_iterator(kManual / "images"))
         EXPECT_TRUE(shown.contains("images/" + entry.path().filename().string()))
             << entry.path().filename() << " is never shown";
+}
+
+// Every dialog's caption and every text it shows beside its fields (labels, group boxes, check
+// boxes, radio buttons and buttons), as the dialog shows them: the dialogs' page speaks in
+// their words, and a renamed field shows up here.
+TEST(ManualContents, NamesEveryDialogAndTheTextsOfItsFields) {
+    const std::string text = ReadableText();
+    const std::vector<const platform::DialogTemplate*> dialogs = {&AboutDialogTemplate(),
+                                                                  &ColHeadTemplate(),
+                                                                  &ConnSelTemplate(),
+                                                                  &CurDateTemplate(),
+                                                                  &DSymTextTemplate(),
+                                                                  &DateHeadTemplate(),
+                                                                  &DefText2Template(),
+                                                                  &DefTextTemplate(),
+                                                                  &ExportCsvTemplate(),
+                                                                  &ExportMetafileTemplate(),
+                                                                  &FontSetTemplate(),
+                                                                  &FrameTemplate(),
+                                                                  &FreeTextTemplate(),
+                                                                  &GoToPageTemplate(),
+                                                                  &HorzGridLineTemplate(),
+                                                                  &HorzGridTemplate(),
+                                                                  &ImportTemplate(),
+                                                                  &LayoutTemplate(),
+                                                                  &LegEditTemplate(),
+                                                                  &LegOptsTemplate(),
+                                                                  &MonthEditTemplate(),
+                                                                  &OffsetTemplate(),
+                                                                  &file_dialog::OpenTempTemplate(),
+                                                                  &OtherEditTemplate(),
+                                                                  &PageRangeTemplate(),
+                                                                  &PrintProgressTemplate(),
+                                                                  &PrinterSetupTemplate(),
+                                                                  &file_dialog::SaveTempTemplate(),
+                                                                  &ShiftTemplate(),
+                                                                  &SizeSet2Template(),
+                                                                  &SizeSetTemplate(),
+                                                                  &StEndTemplate(),
+                                                                  &SymDOptsTemplate(),
+                                                                  &SymSelTemplate(),
+                                                                  &SymTextTemplate(),
+                                                                  &TitleScreenTemplate(),
+                                                                  &VertConnSelTemplate(),
+                                                                  &VertGridTemplate(),
+                                                                  &WeekEditTemplate()};
+    for (const platform::DialogTemplate* dialog : dialogs) {
+        EXPECT_NE(text.find(Shown(dialog->caption)), std::string::npos)
+            << "the manual does not name the dialog " << dialog->caption;
+        for (const platform::ControlTemplate& control : dialog->controls) {
+            const std::string shown = Shown(control.text);
+            const bool digits = shown.find_first_not_of("0123456789") == std::string::npos;
+            if (control.kind == platform::ControlKind::Icon || digits) continue;
+            EXPECT_NE(text.find(shown), std::string::npos)
+                << dialog->caption << ": the manual does not name " << control.text;
+        }
+    }
 }
 
 // A link names a page of the manual, an id on it, or both; every one must be there, so that a

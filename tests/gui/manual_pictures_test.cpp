@@ -190,6 +190,7 @@ TEST_F(ManualPictures, TheDialogsOfEachMenu) {
          "Export Windows Metafile",
          "dialog-export-metafile.png"},
         {{"File", "Import..."}, "Import CSV File", "dialog-import-csv.png"},
+        {{"File", "Print..."}, "Specify Page Range", "dialog-print.png"},
         {{"File", "Printer Setup..."}, "Printer Setup", "dialog-printer-setup.png"},
         {{"Edit", "Shift All Dates..."}, "Shift all Dates", "dialog-shift.png"},
         {{"Setup", "Dates", "Headings..."}, "Date Headings", "dialog-date-headings.png"},
