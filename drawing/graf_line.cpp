@@ -64,18 +64,15 @@ void DrawInBox(AppState& app, const Rect& box, const std::vector<std::string_vie
     dc.setClipRect(app.pass.passClip);
 }
 
-// Screen and printer: a text with line breaks stands from the top of its box, one line at a
-// time; a single line is centred in a box of two text heights, on the line's symbol row.
+// Screen and printer: the cell is two text heights tall. A text with line breaks stands from
+// its top, one line at a time, so that a two-line description shows both lines (as its
+// highlight and the edit field do); a single line is centred in it, on the line's symbol row.
 void DrawColumnOnDevice(AppState& app, Rect box, std::string_view text, int h) {
     const std::vector<std::string_view> lines = SplitLines(text);
     const int needed = static_cast<int>(lines.size()) * h;
-    if (needed > box.height()) {
-        box.bottom += h / 8;
-        DrawInBox(app, box, lines, box.top, h);
-        return;
-    }
+    const bool oneLine = needed <= box.height();
     box.bottom = box.top + 2 * h + h / 8;
-    DrawInBox(app, box, lines, box.top + (box.height() - h) / 2, h);
+    DrawInBox(app, box, lines, oneLine ? box.top + (box.height() - h) / 2 : box.top, h);
 }
 
 // Metafiles: at most two lines, written without clipping.

@@ -11,57 +11,53 @@
 #include "shell/chart_access.h"
 #include "shell/lock.h"
 #include "shell/okmessag.h"
+#include "shell/text_styles.h"
 
 namespace korvane {
 
 std::optional<KindStyle> StyleOfKind(AppState& app, int kind) {
-    ChartFormat& f = app.format;
+    using E = TextElement;
     DrawingObjects& o = app.objects;
+    const auto of = [&app](TextElement element, FontHandle& handle) {
+        const StyleFields s = TextStyleFields(app.format, element);
+        return KindStyle{*s.face, *s.style, *s.size, *s.under, handle};
+    };
     switch (kind) {
         case kFontTitl1:
-            return KindStyle{f.Titl1_Font, f.Titl1_BoldItal, f.Titl1_Size, f.Titl1_Under,
-                             o.hTitl1Font};
+            return of(E::Title1, o.hTitl1Font);
         case kFontTitl2:
-            return KindStyle{f.Titl2_Font, f.Titl2_BoldItal, f.Titl2_Size, f.Titl2_Under,
-                             o.hTitl2Font};
-        case kFontDesc:
-            return KindStyle{f.Desc_Font, f.Desc_BoldItal, f.Desc_Size, f.Desc_Under, o.hDescFont};
-        case kFontLegend:
-            return KindStyle{f.Leg_Font, f.Leg_BoldItal, f.Leg_Size, f.Leg_Under, o.hLegendFont};
-        case kFontSymText:
-            return KindStyle{f.SymText_Font, f.SymText_BoldItal, f.SymText_Size, f.SymText_Under,
-                             o.hSymTextFont};
-        case kFontPnum:
-            return KindStyle{f.Pnum_Font, f.Pnum_BoldItal, f.Pnum_Size, f.Pnum_Under, o.hPnumFont};
-        case kFontCurd:
-            return KindStyle{f.Curd_Font, f.Curd_BoldItal, f.Curd_Size, f.Curd_Under, o.hCurdFont};
+            return of(E::Title2, o.hTitl2Font);
         case kFontTitl3:
-            return KindStyle{f.Titl3_Font, f.Titl3_BoldItal, f.Titl3_Size, f.Titl3_Under,
-                             o.hTitl3Font};
-        case kFontColHead1:
-            return KindStyle{f.ColHead1_Font, f.ColHead1_BoldItal, f.ColHead1_Size,
-                             f.ColHead1_Under, o.hColHead1Font};
-        case kFontColHead2:
-            return KindStyle{f.ColHead2_Font, f.ColHead2_BoldItal, f.ColHead2_Size,
-                             f.ColHead2_Under, o.hColHead2Font};
-        case kFontColHead3:
-            return KindStyle{f.ColHead3_Font, f.ColHead3_BoldItal, f.ColHead3_Size,
-                             f.ColHead3_Under, o.hColHead3Font};
+            return of(E::Title3, o.hTitl3Font);
+        case kFontDesc:
+            return of(E::Description, o.hDescFont);
+        case kFontLegend:
+            return of(E::Legend, o.hLegendFont);
+        case kFontSymText:
+            return of(E::SymbolText, o.hSymTextFont);
         case kFontSymMark:
-            return KindStyle{f.SymMark_Font, f.SymMark_BoldItal, f.SymMark_Size, f.SymMark_Under,
-                             o.hSymMarkFont};
+            return of(E::SymbolMark, o.hSymMarkFont);
+        case kFontPnum:
+            return of(E::PageNumber, o.hPnumFont);
+        case kFontCurd:
+            return of(E::CurrentDate, o.hCurdFont);
+        case kFontColHead1:
+            return of(E::ColumnHeading1, o.hColHead1Font);
+        case kFontColHead2:
+            return of(E::ColumnHeading2, o.hColHead2Font);
+        case kFontColHead3:
+            return of(E::ColumnHeading3, o.hColHead3Font);
+        case kFontDateLab1:
+            return of(E::DateRow1, o.hDateLabFont[0]);
+        case kFontDateLab2:
+            return of(E::DateRow2, o.hDateLabFont[1]);
+        case kFontDateLab3:
+            return of(E::DateRow3, o.hDateLabFont[2]);
+        case kFontDateLab4:
+            return of(E::DateRow4, o.hDateLabFont[3]);
         default:
-            break;
+            return std::nullopt;
     }
-    int level = -1;
-    if (kind == kFontDateLab1) level = 0;
-    if (kind == kFontDateLab2) level = 1;
-    if (kind == kFontDateLab3) level = 2;
-    if (kind == kFontDateLab4) level = 3;
-    if (level < 0) return std::nullopt;
-    const auto k = static_cast<std::size_t>(level);
-    return KindStyle{f.DateLab_Font[k], f.DateLab_BoldItal[k], f.DateLab_Size[k],
-                     f.DateLab_Under[k], o.hDateLabFont[k]};
 }
 
 namespace {

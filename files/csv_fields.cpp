@@ -14,10 +14,7 @@ constexpr char kComma = ',';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kEnd = std::char_traits<char>::eof();
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
+using platform::IsContinuationByte;
 using platform::IsDigit;
 
 // The value of a quoted field whose opening quote is at `open`, into `value`; `close` receives

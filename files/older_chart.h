@@ -62,18 +62,17 @@ inline std::int16_t Word(int value) {
     return static_cast<std::int16_t>(value);
 }
 
-// A line's symbol records: the number of its last slot, then each record read by `read`, none
+// A line's symbol records: the number of its last slot, then each record read by `Read`, none
 // shorter than `minRecordBytes`. False for a slot number outside the line, more records than
 // the file can hold, or a record that does not read.
-template <class Symbol, class ReadSymbol>
-bool ReadSymbolList(FieldReader& in, std::vector<Symbol>& symbols, std::size_t minRecordBytes,
-                    ReadSymbol read) {
+template <auto Read, class Symbol>
+bool ReadSymbolList(FieldReader& in, std::vector<Symbol>& symbols, std::size_t minRecordBytes) {
     const int last = in.GetNum();
     if (in.ranOut() || last < -1 || last > kSlotsPerLine - 1) return false;
     if (!in.CanHold(last + 1, minRecordBytes)) return false;
     symbols.resize(static_cast<std::size_t>(last + 1));
     for (Symbol& sym : symbols) {
-        if (!read(in, sym)) return false;
+        if (!Read(in, sym)) return false;
     }
     return true;
 }

@@ -45,33 +45,19 @@ struct V2Style {
 std::vector<V2Style> V2Styles(AppState& app) {
     ChartFormat& f = app.format;
     std::vector<V2Style> styles = {
-        {&f.Titl1, {&f.Titl1_Font, &f.Titl1_Size, &f.Titl1_BoldItal, &f.Titl1_Color, nullptr}},
-        {&f.Titl2, {&f.Titl2_Font, &f.Titl2_Size, &f.Titl2_BoldItal, &f.Titl2_Color, nullptr}},
-        {&f.Titl3, {&f.Titl3_Font, &f.Titl3_Size, &f.Titl3_BoldItal, &f.Titl3_Color, nullptr}},
-        {nullptr,
-         {&f.ColHead1_Font, &f.ColHead1_Size, &f.ColHead1_BoldItal, &f.ColHead1_Color, nullptr,
-          StyleKind::Plain, &f.ColHead1A, &f.ColHead1B}},
-        {nullptr,
-         {&f.ColHead2_Font, &f.ColHead2_Size, &f.ColHead2_BoldItal, &f.ColHead2_Color, nullptr,
-          StyleKind::Plain, &f.ColHead2A, &f.ColHead2B}},
-        {nullptr,
-         {&f.ColHead3_Font, &f.ColHead3_Size, &f.ColHead3_BoldItal, &f.ColHead3_Color, nullptr,
-          StyleKind::Plain, &f.ColHead3A, &f.ColHead3B}},
-        {nullptr, {&f.Desc_Font, &f.Desc_Size, &f.Desc_BoldItal, &f.GlobDesc_Color, nullptr}},
-        {nullptr, {&f.Pnum_Font, &f.Pnum_Size, &f.Pnum_BoldItal, &f.PnumText_Color, nullptr}},
+        {&f.Titl1, StyleGroupWithoutUnderline(f, TextElement::Title1)},
+        {&f.Titl2, StyleGroupWithoutUnderline(f, TextElement::Title2)},
+        {&f.Titl3, StyleGroupWithoutUnderline(f, TextElement::Title3)},
     };
-    for (std::size_t row = 0; row <= kLastHeadingLevel; ++row) {
-        styles.push_back({nullptr,
-                          {&f.DateLab_Font[row], &f.DateLab_Size[row], &f.DateLab_BoldItal[row],
-                           &f.DateLab_Color[row], nullptr, StyleKind::DateRow}});
+    for (TextElement e :
+         {TextElement::ColumnHeading1, TextElement::ColumnHeading2, TextElement::ColumnHeading3,
+          TextElement::Description, TextElement::PageNumber}) {
+        styles.push_back({nullptr, StyleGroupWithoutUnderline(f, e)});
     }
-    styles.push_back(
-        {nullptr, {&f.Curd_Font, &f.Curd_Size, &f.Curd_BoldItal, &f.CurdText_Color, nullptr}});
-    styles.push_back(
-        {nullptr,
-         {&f.SymText_Font, &f.SymText_Size, &f.SymText_BoldItal, &f.GlobSymText_Color, nullptr}});
-    styles.push_back(
-        {nullptr, {&f.Leg_Font, &f.Leg_Size, &f.Leg_BoldItal, &f.LegText_Color, nullptr}});
+    for (std::size_t row = 0; row <= kLastHeadingLevel; ++row)
+        styles.push_back({nullptr, StyleGroupWithoutUnderline(f, DateRowElement(row))});
+    for (TextElement e : {TextElement::CurrentDate, TextElement::SymbolText, TextElement::Legend})
+        styles.push_back({nullptr, StyleGroupWithoutUnderline(f, e)});
     return styles;
 }
 

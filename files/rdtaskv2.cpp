@@ -155,7 +155,7 @@ bool ReadLineFieldsV2(FieldReader& in, V2LineFields& fields) {
           &r.EachCol2_Size, &r.EachCol3_Size}) {
         *word = Word(in.GetNum());
     }
-    return ReadSymbolList(in, fields.symbols, kMinSymRecordBytesV2, ReadSymbolFieldsV2);
+    return ReadSymbolList<ReadSymbolFieldsV2>(in, fields.symbols, kMinSymRecordBytesV2);
 }
 
 SymbolFields SetSym2(ChartFormat& f, V2Toolbox& tools, const V2SymbolFields& v2,

@@ -44,7 +44,7 @@ bool ReadTaskDataV30A(const AppState&, FieldReader& in, LineFields& fields) {
           &r.LineGrid_OptCol1, &r.LineGrid_OptCol2, &r.LineGrid_Graph, &r.LineGrid_Desc}) {
         *word = Word(in.GetNum());
     }
-    return ReadSymbolList(in, fields.symbols, kMinSymRecordBytesV30A, SetSym30A);
+    return ReadSymbolList<SetSym30A>(in, fields.symbols, kMinSymRecordBytesV30A);
 }
 
 bool ReadTaskDataV3(const AppState& app, FieldReader& in, LineFields& fields) {

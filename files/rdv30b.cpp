@@ -30,7 +30,7 @@ bool ReadTaskDataV30B(const AppState&, FieldReader& in, LineFields& fields) {
         if (!ReadOlderText(in, text, kLineTextLimit)) return false;
     }
     for (std::int16_t* word : LineWords(fields.rec)) *word = Word(in.GetNum());
-    return ReadSymbolList(in, fields.symbols, kMinSymRecordBytesV30B, SetSym30B);
+    return ReadSymbolList<SetSym30B>(in, fields.symbols, kMinSymRecordBytesV30B);
 }
 
 int RdFileV30B(AppState& app, FieldReader& in, bool merge) {

@@ -94,7 +94,7 @@ bool ReadLineFields(FieldReader& in, LineFields& fields) {
         if (!ReadOlderText(in, text, kLineTextLimit)) return false;
     }
     for (std::int16_t* word : LineWords(fields.rec)) *word = Word(in.GetNum());
-    return ReadSymbolList(in, fields.symbols, kMinSymRecordBytes, ReadSymbolFields);
+    return ReadSymbolList<ReadSymbolFields>(in, fields.symbols, kMinSymRecordBytes);
 }
 
 int SetSym30C(AppState& app, std::int32_t s, const SymbolFields& fields, int linkShift) {

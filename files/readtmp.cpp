@@ -43,34 +43,16 @@ void ReadDefaults(AppState& app, FieldReader& in) {
 // group, and the chart default text second.
 std::vector<StyleGroup> StyleGroups30(AppState& app) {
     ChartFormat& f = app.format;
-    std::vector<StyleGroup> groups = {
-        {&f.Titl1_Font, &f.Titl1_Size, &f.Titl1_BoldItal, &f.Titl1_Color, nullptr,
-         StyleKind::Title1},
-        {&f.GlobalText_Font, &f.GlobalText_Size, &f.GlobalText_BoldItal, &f.GlobalText_Color,
-         nullptr, StyleKind::GlobalText},
-        {&f.Titl2_Font, &f.Titl2_Size, &f.Titl2_BoldItal, &f.Titl2_Color, nullptr},
-        {&f.Titl3_Font, &f.Titl3_Size, &f.Titl3_BoldItal, &f.Titl3_Color, nullptr},
-        {&f.ColHead1_Font, &f.ColHead1_Size, &f.ColHead1_BoldItal, &f.ColHead1_Color, nullptr,
-         StyleKind::Plain, &f.ColHead1A, &f.ColHead1B},
-        {&f.ColHead2_Font, &f.ColHead2_Size, &f.ColHead2_BoldItal, &f.ColHead2_Color, nullptr,
-         StyleKind::Plain, &f.ColHead2A, &f.ColHead2B},
-        {&f.ColHead3_Font, &f.ColHead3_Size, &f.ColHead3_BoldItal, &f.ColHead3_Color, nullptr,
-         StyleKind::Plain, &f.ColHead3A, &f.ColHead3B},
-        {&f.Desc_Font, &f.Desc_Size, &f.Desc_BoldItal, &f.GlobDesc_Color, nullptr},
-        {&f.Pnum_Font, &f.Pnum_Size, &f.Pnum_BoldItal, &f.PnumText_Color, nullptr},
-    };
-    for (std::size_t row = 0; row < kHeadingLevels; ++row) {
-        groups.push_back({&f.DateLab_Font[row], &f.DateLab_Size[row], &f.DateLab_BoldItal[row],
-                          &f.DateLab_Color[row], nullptr, StyleKind::DateRow});
+    std::vector<StyleGroup> groups;
+    for (TextElement e :
+         {TextElement::Title1, TextElement::ChartText, TextElement::Title2, TextElement::Title3,
+          TextElement::ColumnHeading1, TextElement::ColumnHeading2, TextElement::ColumnHeading3,
+          TextElement::Description, TextElement::PageNumber, TextElement::DateRow1,
+          TextElement::DateRow2, TextElement::DateRow3, TextElement::DateRow4,
+          TextElement::CurrentDate, TextElement::SymbolText, TextElement::SymbolDate,
+          TextElement::SymbolMark, TextElement::Legend}) {
+        groups.push_back(StyleGroupWithoutUnderline(f, e));
     }
-    groups.push_back({&f.Curd_Font, &f.Curd_Size, &f.Curd_BoldItal, &f.CurdText_Color, nullptr});
-    groups.push_back(
-        {&f.SymText_Font, &f.SymText_Size, &f.SymText_BoldItal, &f.GlobSymText_Color, nullptr});
-    groups.push_back(
-        {&f.SymDate_Font, &f.SymDate_Size, &f.SymDate_BoldItal, &f.GlobSymDate_Color, nullptr});
-    groups.push_back(
-        {&f.SymMark_Font, &f.SymMark_Size, &f.SymMark_BoldItal, &f.GlobSymMark_Color, nullptr});
-    groups.push_back({&f.Leg_Font, &f.Leg_Size, &f.Leg_BoldItal, &f.LegText_Color, nullptr});
     return groups;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/app_state.h"
+#include "shell/text_styles.h"
 
 namespace korvane {
 
@@ -41,6 +42,12 @@ struct StyleGroup {
     std::string* headingA = nullptr;
     std::string* headingB = nullptr;
 };
+
+// The group of one text element as the templates of every version hold it: a column heading
+// carries its two heading lines in front, and the kind follows the element.
+StyleGroup StyleGroupOf(ChartFormat& f, TextElement element);
+// The same without the underline word, which the older versions do not hold.
+StyleGroup StyleGroupWithoutUnderline(ChartFormat& f, TextElement element);
 
 // The sixteen style groups (the date-heading rows counting four) in file order.
 std::vector<StyleGroup> TemplateStyleGroups(AppState& app);

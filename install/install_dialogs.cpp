@@ -1,6 +1,7 @@
 #include "install/install_dialogs.h"
 
 #include "install/messages.h"
+#include "platform/text.h"
 
 namespace korvane::install {
 
@@ -120,17 +121,8 @@ bool WsInstallDlg::onInit(DialogContext& dlg) {
 
 bool WsInstallDlg::onCommand(DialogContext& dlg, int id, int) {
     if (id == kIdContinue) {
-        std::string typed = dlg.itemText(kIdCopyTo);
         // At most as many characters as the destination holds.
-        std::size_t chars = 0, cut = typed.size();
-        for (std::size_t i = 0; i < typed.size(); ++i) {
-            if ((static_cast<unsigned char>(typed[i]) & 0xC0) == 0x80) continue;
-            if (chars++ == static_cast<std::size_t>(kDestinationLimit)) {
-                cut = i;
-                break;
-            }
-        }
-        destination_ = typed.substr(0, cut);
+        destination_ = FirstCharacters(dlg.itemText(kIdCopyTo), kDestinationLimit);
         dlg.endDialog(1);
         return true;
     }

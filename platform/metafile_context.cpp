@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ansi_text.h"
+#include "platform/text.h"
 #include "platform/wmf_records.h"
 
 namespace korvane::platform {
@@ -110,10 +111,7 @@ Size MetafileRecorder::textExtent(std::string_view text) {
     }
     const int h = EstimatedHeight(font_);
     const int w = font_.width > 0 ? font_.width : (h + 1) / 2;
-    int chars = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
-    return Size{chars * w, h};
+    return Size{CharacterCount(text) * w, h};
 }
 
 // ----- records -----

@@ -73,6 +73,31 @@ inline std::string CutTo(std::string text, std::size_t keep) {
     return text;
 }
 
+// Whether the byte continues a UTF-8 sequence rather than starting a character.
+constexpr bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The characters of a UTF-8 text, not its bytes: a sequence counts once.
+constexpr int CharacterCount(std::string_view text) {
+    int n = 0;
+    for (char c : text)
+        if (!IsContinuationByte(c)) ++n;
+    return n;
+}
+
+// At most `count` characters of a UTF-8 text: a sequence counts as one character and is never
+// split, as in the edit fields' own limit. A count below 0 keeps the whole text.
+inline std::string FirstCharacters(std::string_view text, int count) {
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuationByte(text[i])) continue;
+        if (characters == count) return std::string(text.substr(0, i));
+        ++characters;
+    }
+    return std::string(text);
+}
+
 // The text up to its first zero byte, as a zero-terminated buffer holds it.
 inline std::string UpToZeroByte(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));

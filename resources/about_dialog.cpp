@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "resources/dialog_builder.h"
+
 namespace korvane {
 
 namespace {
@@ -12,7 +14,7 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
-constexpr int kLabelId = -1;  // the labels are never addressed
+using dialog_builder::kLabelId;
 
 ControlTemplate centredLine(const std::string& text, int top) {
     return {kLabelId, ControlKind::Static, text, Rect{8, top, 152, top + 10},

@@ -1,6 +1,6 @@
 #pragma once
-// The pieces the dialog templates are built from: labels, edit fields, check boxes, lists of
-// owner-drawn samples, push buttons, the centred OK and Cancel pair, and a template built
+// The pieces the dialog templates are built from: labels, group boxes, edit fields, check boxes,
+// lists of owner-drawn samples, push buttons, the centred OK and Cancel pair, and a template built
 // once on first use.
 #include <cstdint>
 #include <string>
@@ -12,8 +12,14 @@ namespace korvane::dialog_builder {
 inline constexpr int kLabelId = -1;  // labels and group boxes are never addressed
 
 inline platform::ControlTemplate Label(const std::string& text, platform::Rect pos,
-                                       std::uint32_t align) {
+                                       std::uint32_t align = 0) {
     return {kLabelId, platform::ControlKind::Static, text, pos, 0, align};
+}
+
+// A group box; only one the dialog addresses has an id of its own.
+inline platform::ControlTemplate Group(const std::string& text, platform::Rect pos,
+                                       int id = kLabelId) {
+    return {id, platform::ControlKind::GroupBox, text, pos, 0, 0};
 }
 
 // An edit field taking up to `limit` characters (0: no limit of its own).

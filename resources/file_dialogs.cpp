@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/text.h"
+#include "resources/dialog_builder.h"
 #include "resources/message_table.h"
 #include "shell/okmessag.h"
 
@@ -18,31 +19,7 @@ using platform::Rect;
 namespace notify = platform::notify;
 namespace style = platform::control_style;
 
-constexpr int kLabelId = -1;  // labels are never addressed
-
-ControlTemplate Label(const std::string& text, Rect pos) {
-    return {kLabelId, ControlKind::Static, text, pos, 0, 0};
-}
-
-// The controls both dialogs have: the name field, the listed directory, the two lists, Ok and
-// Cancel.
-void AddFileControls(DialogTemplate& t) {
-    t.controls.push_back(Label("File &Name:", Rect{8, 6, 80, 14}));
-    t.controls.push_back(
-        {kFileName, ControlKind::Edit, "", Rect{8, 16, 192, 28}, kNameLimit, style::kTabStop});
-    t.controls.push_back(Label("Directory:", Rect{8, 33, 46, 41}));
-    t.controls.push_back({kDirectory, ControlKind::Static, "", Rect{48, 33, 292, 41}, 0, 0});
-    t.controls.push_back(Label("&Files:", Rect{8, 45, 96, 53}));
-    t.controls.push_back({kFileList, ControlKind::ListBox, "", Rect{8, 55, 96, 150}, 0,
-                          style::kTabStop | style::kVScroll});
-    t.controls.push_back(Label("&Directories:", Rect{104, 45, 192, 53}));
-    t.controls.push_back({kDirList, ControlKind::ListBox, "", Rect{104, 55, 192, 150}, 0,
-                          style::kTabStop | style::kVScroll});
-    t.controls.push_back({kOk, ControlKind::PushButton, "Ok", Rect{240, 14, 292, 28}, 0,
-                          style::kDefault | style::kTabStop});
-    t.controls.push_back(
-        {kCancel, ControlKind::PushButton, "Cancel", Rect{240, 32, 292, 46}, 0, style::kTabStop});
-}
+using dialog_builder::Label;
 
 DialogTemplate BuildOpenTemp() {
     // The caption is set when the dialog opens: chart or template.
@@ -74,6 +51,24 @@ std::optional<std::string> ApplyExtensionRule(std::string_view text, std::string
 }
 
 }  // namespace
+
+void AddFileControls(DialogTemplate& t) {
+    t.controls.push_back(Label("File &Name:", Rect{8, 6, 80, 14}));
+    t.controls.push_back(
+        {kFileName, ControlKind::Edit, "", Rect{8, 16, 192, 28}, kNameLimit, style::kTabStop});
+    t.controls.push_back(Label("Directory:", Rect{8, 33, 46, 41}));
+    t.controls.push_back({kDirectory, ControlKind::Static, "", Rect{48, 33, 292, 41}, 0, 0});
+    t.controls.push_back(Label("&Files:", Rect{8, 45, 96, 53}));
+    t.controls.push_back({kFileList, ControlKind::ListBox, "", Rect{8, 55, 96, 150}, 0,
+                          style::kTabStop | style::kVScroll});
+    t.controls.push_back(Label("&Directories:", Rect{104, 45, 192, 53}));
+    t.controls.push_back({kDirList, ControlKind::ListBox, "", Rect{104, 55, 192, 150}, 0,
+                          style::kTabStop | style::kVScroll});
+    t.controls.push_back({kOk, ControlKind::PushButton, "Ok", Rect{240, 14, 292, 28}, 0,
+                          style::kDefault | style::kTabStop});
+    t.controls.push_back(
+        {kCancel, ControlKind::PushButton, "Cancel", Rect{240, 32, 292, 46}, 0, style::kTabStop});
+}
 
 const DialogTemplate& OpenTempTemplate() {
     static const DialogTemplate t = BuildOpenTemp();

@@ -44,6 +44,10 @@ inline constexpr std::string_view kSaveChartFilter = "*.kv3";
 const platform::DialogTemplate& OpenTempTemplate();
 const platform::DialogTemplate& SaveTempTemplate();
 
+// The controls every file dialog has, these and the CSV ones: the name field, the listed
+// directory, the two lists, Ok and Cancel.
+void AddFileControls(platform::DialogTemplate& t);
+
 // The default extension of the save dialog's name checks: ".KTP" for a template (bTemplate),
 // else by FileOutputType ".KV3", ".WMF" or ".CSV".
 std::string_view DefaultExtension(const FileState& files);

@@ -17,7 +17,7 @@ namespace style = platform::control_style;
 
 using dialog_builder::Check;
 using dialog_builder::Field;
-using dialog_builder::kLabelId;
+using dialog_builder::Group;
 using dialog_builder::Label;
 using dialog_builder::SampleList;
 
@@ -46,8 +46,7 @@ DialogTemplate BuildVertGrid() {
 DialogTemplate BuildHorzGrid(const char* name, const char* caption, bool withReset) {
     using namespace horzgrid_dialog;
     DialogTemplate t{name, caption, {200, withReset ? 120 : 106}, {}};
-    t.controls.push_back(
-        {kLabelId, ControlKind::GroupBox, "Lines Cross", Rect{6, 4, 96, 72}, 0, 0});
+    t.controls.push_back(Group("Lines Cross", Rect{6, 4, 96, 72}));
     t.controls.push_back(Check(kGraph, "Graph area", Rect{12, 16, 92, 26}));
     t.controls.push_back(Check(kDesc, "Description", Rect{12, 30, 92, 40}));
     t.controls.push_back(Check(kOptCol1, "Opt. Text Col. 1", Rect{12, 44, 92, 54}));

@@ -14,7 +14,7 @@ using platform::DialogTemplate;
 using platform::Rect;
 namespace style = platform::control_style;
 
-constexpr int kLabelId = -1;  // labels and group boxes are never addressed
+using dialog_builder::Label;
 
 constexpr std::array<std::string_view, kHeadingFormatEntries> kNames = {
     "(None)",
@@ -48,10 +48,6 @@ constexpr std::array<std::string_view, kHeadingFormatEntries> kNames = {
     "Hourly:0100,0200,...2400,0100...",
     "Hourly:1,2,3,...24,25,26...",
 };
-
-ControlTemplate Label(const std::string& text, Rect pos, std::uint32_t align) {
-    return {kLabelId, ControlKind::Static, text, pos, 0, align};
-}
 
 DialogTemplate BuildDateHead() {
     using namespace datehead_dialog;

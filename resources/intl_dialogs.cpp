@@ -15,6 +15,7 @@ using platform::Rect;
 namespace style = platform::control_style;
 
 using dialog_builder::Field;
+using dialog_builder::Group;
 using dialog_builder::kLabelId;
 
 // The number labels stand right-aligned against their fields.
@@ -58,8 +59,7 @@ DialogTemplate BuildWeekEdit() {
 DialogTemplate BuildOtherEdit() {
     // The fields stand in the order the label is written: Page 1 of n.
     DialogTemplate t{"OTHEREDIT", "Edit Other", {168, 66}, {}};
-    t.controls.push_back(
-        {kLabelId, ControlKind::GroupBox, "Page Numbers", Rect{8, 6, 160, 38}, 0, 0});
+    t.controls.push_back(Group("Page Numbers", Rect{8, 6, 160, 38}));
     t.controls.push_back(
         Field(intl_dialog::kPageWord, Rect{16, 18, 64, 30}, intl_dialog::kWordLimit));
     t.controls.push_back(

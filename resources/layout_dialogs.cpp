@@ -16,7 +16,7 @@ namespace style = platform::control_style;
 
 using dialog_builder::Button;
 using dialog_builder::Field;
-using dialog_builder::kLabelId;
+using dialog_builder::Group;
 
 // The labels stand right-aligned against their fields.
 ControlTemplate Label(const std::string& text, Rect pos) {
@@ -44,8 +44,7 @@ DialogTemplate BuildLayout() {
     DialogTemplate t{"LAYOUT", "Page Layout", {188, 176}, {}};
     AddSizeRow(t, "Paper Size:", 8, kPaperWidth, kPaperHeight);
     AddSizeRow(t, "Chart Size:", 26, kChartWidth, kChartHeight);
-    t.controls.push_back(
-        {kLabelId, ControlKind::GroupBox, "Column Widths", Rect{6, 44, 182, 102}, 0, 0});
+    t.controls.push_back(Group("Column Widths", Rect{6, 44, 182, 102}));
     AddLabelledField(t, "Description", 56, kDescWidth, kLengthLimit);
     AddLabelledField(t, "Optional Col 1", 72, kOptCol1Width, kLengthLimit);
     AddLabelledField(t, "Optional Col 2", 88, kOptCol2Width, kLengthLimit);

@@ -15,14 +15,13 @@ namespace style = platform::control_style;
 
 using dialog_builder::Check;
 using dialog_builder::Field;
-using dialog_builder::kLabelId;
+using dialog_builder::Group;
 using dialog_builder::SampleList;
 
 DialogTemplate BuildLegEdit() {
     using namespace legedit_dialog;
     DialogTemplate t{"LEGEDIT", "Legend Entry Edit", {232, 148}, {}};
-    t.controls.push_back(
-        {kLabelId, ControlKind::GroupBox, "Legend Text", Rect{6, 4, 226, 50}, 0, 0});
+    t.controls.push_back(Group("Legend Text", Rect{6, 4, 226, 50}));
     t.controls.push_back(Field(kFirstLine, Rect{14, 16, 218, 28}, kLineLimit));
     t.controls.push_back(Field(kSecondLine, Rect{14, 32, 218, 44}, kLineLimit));
     const struct {

@@ -16,21 +16,14 @@ namespace style = platform::control_style;
 
 using dialog_builder::Check;
 using dialog_builder::Field;
-using dialog_builder::kLabelId;
+using dialog_builder::Group;
+using dialog_builder::Label;
 using dialog_builder::Radio;
 using dialog_builder::SampleList;
-
-ControlTemplate Label(const std::string& text, Rect pos) {
-    return dialog_builder::Label(text, pos, 0);
-}
 
 // A label addressed by the procedure: it shows the user's date order.
 ControlTemplate OrderLabel(int id, Rect pos) {
     return {id, ControlKind::Static, "(MM/DD/YY)", pos, 0, 0};
-}
-
-ControlTemplate Group(const std::string& text, Rect pos, int id = kLabelId) {
-    return {id, ControlKind::GroupBox, text, pos, 0, 0};
 }
 
 // A drop-down list of names.

@@ -14,7 +14,7 @@ using platform::Rect;
 namespace style = platform::control_style;
 
 using dialog_builder::Field;
-using dialog_builder::kLabelId;
+using dialog_builder::Group;
 using dialog_builder::Label;
 using dialog_builder::Radio;
 
@@ -26,8 +26,7 @@ constexpr std::array<const char*, kJustificationChoices> kJustificationNames = {
 // One group box of placement and justification buttons, 106 wide and 70 high, at (left, top).
 void AddPlacementGroup(DialogTemplate& t, const char* caption, int left, int top, int dispId,
                        int justId) {
-    t.controls.push_back(
-        {kLabelId, ControlKind::GroupBox, caption, Rect{left, top, left + 106, top + 70}, 0, 0});
+    t.controls.push_back(Group(caption, Rect{left, top, left + 106, top + 70}));
     for (int i = 0; i < kPlacementChoices; ++i) {
         const int y = top + 12 + i * 13;
         t.controls.push_back(Radio(dispId + i, kPlacementNames[static_cast<std::size_t>(i)],

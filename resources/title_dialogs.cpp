@@ -15,24 +15,21 @@ using platform::Rect;
 namespace style = platform::control_style;
 
 using dialog_builder::Field;
+using dialog_builder::Group;
 using dialog_builder::kLabelId;
 using dialog_builder::SampleList;
 
 constexpr int kGroupId = 110;  // the title's group box keeps its number
 
-ControlTemplate Group(int id, const std::string& text, Rect pos) {
-    return {id, ControlKind::GroupBox, text, pos, 0, 0};
-}
-
 DialogTemplate BuildTitleScreen() {
     using namespace title_dialog;
     DialogTemplate t{"TITLSCREEN", "Specify Title ", {260, 136}, {}};
-    t.controls.push_back(Group(kGroupId, "Title Text (3 lines)", Rect{6, 4, 254, 66}));
+    t.controls.push_back(Group("Title Text (3 lines)", Rect{6, 4, 254, 66}, kGroupId));
     for (int line = 0; line < 3; ++line) {
         const int top = 16 + line * 16;
         t.controls.push_back(Field(kFirstLine + line, Rect{14, top, 246, top + 12}, kLineLimit));
     }
-    t.controls.push_back(Group(kLabelId, "Title Justification", Rect{6, 72, 254, 96}));
+    t.controls.push_back(Group("Title Justification", Rect{6, 72, 254, 96}));
     t.controls.push_back({kLeft, ControlKind::RadioButton, "Left", Rect{20, 82, 80, 92}, 0,
                           style::kGroup | style::kTabStop});
     t.controls.push_back(
@@ -46,7 +43,7 @@ DialogTemplate BuildTitleScreen() {
 
 void AddHeadingGroup(DialogTemplate& t, const std::string& title, int top, int upperId,
                      int lowerId) {
-    t.controls.push_back(Group(kLabelId, title, Rect{6, top, 234, top + 42}));
+    t.controls.push_back(Group(title, Rect{6, top, 234, top + 42}));
     t.controls.push_back(
         Field(upperId, Rect{14, top + 12, 226, top + 24}, colhead_dialog::kFieldLimit));
     t.controls.push_back(
@@ -75,7 +72,7 @@ DialogTemplate BuildFrame() {
     t.controls.push_back(
         {kLabelId, ControlKind::Static, "Frame Thickness", Rect{8, 40, 100, 48}, 0, 0});
     t.controls.push_back(SampleList(kThickness, Rect{8, 50, 96, 120}));
-    t.controls.push_back(Group(103, "Frame Corners", Rect{108, 40, 200, 76}));
+    t.controls.push_back(Group("Frame Corners", Rect{108, 40, 200, 76}, 103));
     t.controls.push_back({kRounded, ControlKind::RadioButton, "Rounded", Rect{116, 50, 190, 60}, 0,
                           style::kGroup | style::kTabStop});
     t.controls.push_back(

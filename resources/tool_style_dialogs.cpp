@@ -12,13 +12,9 @@ using platform::Rect;
 namespace style = platform::control_style;
 
 using dialog_builder::Field;
-using dialog_builder::kLabelId;
+using dialog_builder::Group;
 using dialog_builder::Label;
 using dialog_builder::SampleList;
-
-platform::ControlTemplate Group(const char* text, Rect pos) {
-    return {kLabelId, ControlKind::GroupBox, text, pos, 0, 0};
-}
 
 // The owner-drawn button that shows the sample.
 platform::ControlTemplate Sample(int id, Rect pos) {

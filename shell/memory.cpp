@@ -30,9 +30,10 @@ bool TakeAllocation(ChartStores& st) {
     return true;
 }
 
-// Runs one allocating step; false when memory or the vector's size limit ran out.
+// Runs one allocating step; false when memory or the vector's size limit ran out. Always
+// inlined: the stores grow once per record a chart file is read into.
 template <class Step>
-bool Allocates(Step&& step) {
+[[gnu::always_inline]] inline bool Allocates(Step&& step) {
     try {
         step();
     } catch (const std::bad_alloc&) {

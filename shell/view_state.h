@@ -112,7 +112,7 @@ struct GestureState {
     std::int16_t ToolMode = 0;   // the toolbox's pending tool action
     std::int16_t curcolumn = 1;  // the column a text-mode click opens
     bool bFirstInserted = false;
-    bool bShiftDown = false;  // Shift was held at the last mouse press or key
+    bool bShiftDown = false;  // Shift was held at the press under way, or at the last key
     WorkDate rDate;           // the date and hour under the guide line: what a drop uses
     friend bool operator==(const GestureState&, const GestureState&) = default;
 };

@@ -320,6 +320,9 @@ void OnLeftButtonUp(AppState& app, int x, int y) {
     }
     gs.bhDCExist = false;
     v.bLeftButtonDown = false;
+    // The Shift of the press ends with it: what removes the highlights later (a scroll, the
+    // middle button, a command) takes down the whole selection.
+    gs.bShiftDown = false;
     if (app.sys.window != nullptr) app.sys.window->takeFocus();
 
     if (DropTextBoxAtRelease(app)) return;  // 2, 3

@@ -1,7 +1,10 @@
 // What a press selects, area by area, over the geometry of a painted chart with every kind of
 // element; the line and symbol lists that Shift builds with their limits; and the highlights,
 // drawn on the window outside a paint and taken down again by the next press.
+#include <functional>
+
 #include "click_fixture.h"
+#include "shell/view.h"
 
 namespace korvane::click_test {
 namespace {
@@ -226,6 +229,31 @@ TEST_F(SelectTest, ShiftBuildsTheLineListOnceEachAndAPlainPressStartsAgain) {
     Click(x, LineY(5));
     EXPECT_EQ(View().NumSelectedLines, 0);
     EXPECT_EQ(View().sel.SelectedLines[0], 5);
+}
+
+// The Shift of a click belongs to that click: a scroll or the middle button afterwards takes
+// the highlights of the whole list away (a scroll moves the window's pixels as they are).
+TEST_F(SelectTest, AfterShiftClicksAScrollOrTheMiddleButtonTakesTheListsHighlightsAway) {
+    SetDescription(1, "Abc");
+    SetDescription(3, "Xyz");
+    const int x = MidX(app.geometry.COL1_LEFT, app.geometry.COL1_RT);
+    const std::function<void()> actions[] = {
+        [&] { OnScroll(app, platform::ScrollBar::Vertical, ScrollRequest::LineDown, 0); },
+        [&] { OnMiddleButtonDown(app); }};
+    for (const auto& action : actions) {
+        Show();
+        Click(x, LineY(1));
+        Click(x, LineY(3), true);
+        ASSERT_EQ(WinTexts("Xyz").at(0).color, platform::kWhite);
+        Win().clear();
+        action();
+        for (const char* text : {"Abc", "Xyz"}) {
+            const std::vector<TextOp> normal = WinTexts(text);
+            ASSERT_EQ(normal.size(), 1u) << text;
+            EXPECT_EQ(normal[0].color, platform::kBlack) << text;
+        }
+        EXPECT_EQ(View().Select_Flag, -1);
+    }
 }
 
 TEST_F(SelectTest, TheListsStopAtFortyLinesAndFiftySymbols) {

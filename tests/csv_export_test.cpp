@@ -2,18 +2,16 @@
 // EXPANDED numbers, and files that cannot be written, which leave the old file as it was.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "csv_fixture.h"
 #include "files/export.h"
+#include "files_failing_sink.h"
 
 namespace korvane::testing {
 namespace {
 
-using platform::ByteSink;
 using platform::SinkWrapper;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -131,34 +129,11 @@ TEST_F(CsvExport, TheLineCountIsPaddedToWholePagesAfterwards) {
     EXPECT_EQ(TaskLines(dir.Read("out.csv")).size(), 1u);
 }
 
-// Takes the first `limit` bytes, then refuses.
-class FailingSink : public ByteSink {
-  public:
-    FailingSink(std::unique_ptr<ByteSink> inner, std::size_t limit)
-        : inner_(std::move(inner)), left_(limit) {}
-    bool Write(std::span<const std::uint8_t> bytes) override {
-        if (bytes.size() > left_) {
-            inner_->Write(bytes.first(left_));
-            left_ = 0;
-            return false;
-        }
-        left_ -= bytes.size();
-        return inner_->Write(bytes);
-    }
-    bool Flush() override { return inner_->Flush(); }
-
-  private:
-    std::unique_ptr<ByteSink> inner_;
-    std::size_t left_;
-};
-
 TEST_F(CsvExport, AFailedWriteLeavesTheOldFileAsItWas) {
     TempDir dir;
     dir.Write("plan.csv", "the old content\r\n");
     SetText(1, 0, "New content");
-    const SinkWrapper failHalfWay = [](std::unique_ptr<ByteSink> sink) {
-        return std::make_unique<FailingSink>(std::move(sink), 20);
-    };
+    const SinkWrapper failHalfWay = files_test::FailAfter(20);
     EXPECT_EQ(ExportCsvFile(app, dir.file("plan.csv"), CsvLayout::Basic, failHalfWay), 0);
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"File Problem.  Possibly insufficient disk space"});

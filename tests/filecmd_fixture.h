@@ -103,11 +103,7 @@ class FileCommandsTest : public ::testing::Test {
         ASSERT_EQ(WriteTemplateFile(other, path), 1);
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return tp.messageBoxes.texts(); }
 
     bool Shown(const std::string& text) const {
         for (const auto& box : tp.messageBoxes.shown)

@@ -6,6 +6,7 @@
 #include "files/metaclip.h"
 #include "files/metafile_export_dialog.h"
 #include "files/page.h"
+#include "files_failing_sink.h"
 #include "metaclip_fixture.h"
 #include "platform/metafile_context.h"
 #include "platform/placeable_metafile.h"
@@ -14,7 +15,6 @@
 namespace korvane::metaclip_test {
 namespace {
 
-using platform::ByteSink;
 using platform::SinkWrapper;
 
 namespace id = csv_dialog;
@@ -221,27 +221,6 @@ TEST_F(MetafileFile, LoadMFShowsProgramError09ForWhatCannotBeOpenedAsAFile) {
     }
 }
 
-// A sink that takes `limit` bytes and then fails.
-class ShortSink : public ByteSink {
-  public:
-    ShortSink(std::unique_ptr<ByteSink> inner, std::size_t limit)
-        : inner_(std::move(inner)), left_(limit) {}
-    bool Write(std::span<const std::uint8_t> bytes) override {
-        if (bytes.size() > left_) {
-            inner_->Write(bytes.first(left_));
-            left_ = 0;
-            return false;
-        }
-        left_ -= bytes.size();
-        return inner_->Write(bytes);
-    }
-    bool Flush() override { return inner_->Flush(); }
-
-  private:
-    std::unique_ptr<ByteSink> inner_;
-    std::size_t left_;
-};
-
 TEST_F(MetafileFile, SaveMFWritesHeaderAndBitsOrLeavesTheOldFile) {
     const Bytes bits = SmallMetafile();
     const platform::PlaceableHeader header{{0, 0, 3300, 2550}, 300};
@@ -252,9 +231,7 @@ TEST_F(MetafileFile, SaveMFWritesHeaderAndBitsOrLeavesTheOldFile) {
     const Bytes before = dir.Read("chart.wmf");
     for (std::size_t limit : {std::size_t{0}, std::size_t{10}, std::size_t{30}}) {
         tp.messageBoxes.shown.clear();
-        SinkWrapper shortWrite = [limit](std::unique_ptr<ByteSink> inner) {
-            return std::make_unique<ShortSink>(std::move(inner), limit);
-        };
+        SinkWrapper shortWrite = files_test::FailAfter(limit);
         EXPECT_EQ(SaveMF(app, path, bits, {{0, 0, 1, 1}, 1}, shortWrite), 0);
         EXPECT_EQ(Messages(), Strings{"Program Error 10 - Please Contact Technical Support"});
         EXPECT_EQ(dir.Read("chart.wmf"), before) << limit;

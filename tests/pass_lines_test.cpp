@@ -137,7 +137,10 @@ TEST_F(PassTest, DescriptionWithALineBreakStandsFromTheTopOfItsBox) {
     EXPECT_EQ(first[0].pos, (Point{left, top}));
     EXPECT_EQ(second[0].text, "Build");
     EXPECT_EQ(second[0].pos, (Point{left, top + h}));
-    EXPECT_EQ(first[0].clip->bottom, top + h + h / 12 + h / 8);
+    // The cell holds both lines, as the highlight and the edit field show them.
+    ASSERT_TRUE(second[0].clip.has_value());
+    EXPECT_EQ(second[0].clip->bottom, top + 2 * h + h / 8);
+    EXPECT_GE(second[0].clip->bottom, second[0].pos.y + h);
 }
 
 TEST_F(PassTest, LineColourAndOwnFontOverrideTheChartsDescriptionStyle) {

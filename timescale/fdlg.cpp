@@ -46,68 +46,54 @@ bool IsFurnitureSelection(int flag) {
 }  // namespace
 
 StyleFields DefaultStyleFields(ChartFormat& f, int type) {
+    using E = TextElement;
     switch (type) {
         case 1:
-            return {&f.Desc_Font, &f.Desc_BoldItal, &f.Desc_Size, &f.Desc_Under, &f.GlobDesc_Color};
+            return TextStyleFields(f, E::Description);
         case 2:
-            return {&f.Leg_Font, &f.Leg_BoldItal, &f.Leg_Size, &f.Leg_Under, &f.LegText_Color};
+            return TextStyleFields(f, E::Legend);
         case 3:
-            return {&f.SymText_Font, &f.SymText_BoldItal, &f.SymText_Size, &f.SymText_Under,
-                    &f.GlobSymText_Color};
+            return TextStyleFields(f, E::SymbolText);
         case 4:
-            return {&f.SymMark_Font, &f.SymMark_BoldItal, &f.SymMark_Size, &f.SymMark_Under,
-                    &f.GlobSymMark_Color};
+            return TextStyleFields(f, E::SymbolMark);
         case 5:
-            return {&f.FreeText_Font, &f.FreeText_BoldItal, &f.FreeText_Size, &f.FreeText_Underline,
-                    &f.FreeText_Color};
+            return TextStyleFields(f, E::FreeText);
         default:
-            return {&f.GlobalText_Font, &f.GlobalText_BoldItal, &f.GlobalText_Size,
-                    &f.GlobalText_Underline, &f.GlobalText_Color};
+            return TextStyleFields(f, E::ChartText);
     }
 }
 
 std::optional<StyleFields> ElementStyleFields(ChartFormat& f, int flag) {
-    const auto level = [&f](std::size_t k) {
-        return StyleFields{&f.DateLab_Font[k], &f.DateLab_BoldItal[k], &f.DateLab_Size[k],
-                           &f.DateLab_Under[k], &f.DateLab_Color[k]};
-    };
+    using E = TextElement;
     switch (flag) {
         case select_kind::kTitle1:
-            return StyleFields{&f.Titl1_Font, &f.Titl1_BoldItal, &f.Titl1_Size, &f.Titl1_Under,
-                               &f.Titl1_Color};
+            return TextStyleFields(f, E::Title1);
         case select_kind::kTitle2:
-            return StyleFields{&f.Titl2_Font, &f.Titl2_BoldItal, &f.Titl2_Size, &f.Titl2_Under,
-                               &f.Titl2_Color};
+            return TextStyleFields(f, E::Title2);
         case select_kind::kTitle3:
-            return StyleFields{&f.Titl3_Font, &f.Titl3_BoldItal, &f.Titl3_Size, &f.Titl3_Under,
-                               &f.Titl3_Color};
+            return TextStyleFields(f, E::Title3);
         case select_kind::kTopRow1:
         case select_kind::kBottomRow1:
-            return level(0);
+            return TextStyleFields(f, E::DateRow1);
         case select_kind::kTopRow2:
         case select_kind::kBottomRow1 + 1:
-            return level(1);
+            return TextStyleFields(f, E::DateRow2);
         case select_kind::kTopRow3:
         case select_kind::kBottomRow1 + 2:
-            return level(2);
+            return TextStyleFields(f, E::DateRow3);
         case select_kind::kTopRow4:
         case select_kind::kBottomRow1 + 3:
-            return level(3);
+            return TextStyleFields(f, E::DateRow4);
         case select_kind::kPageNumber:
-            return StyleFields{&f.Pnum_Font, &f.Pnum_BoldItal, &f.Pnum_Size, &f.Pnum_Under,
-                               &f.PnumText_Color};
+            return TextStyleFields(f, E::PageNumber);
         case select_kind::kCurrentDate:
-            return StyleFields{&f.Curd_Font, &f.Curd_BoldItal, &f.Curd_Size, &f.Curd_Under,
-                               &f.CurdText_Color};
+            return TextStyleFields(f, E::CurrentDate);
         case select_kind::kColHead1:
-            return StyleFields{&f.ColHead1_Font, &f.ColHead1_BoldItal, &f.ColHead1_Size,
-                               &f.ColHead1_Under, &f.ColHead1_Color};
+            return TextStyleFields(f, E::ColumnHeading1);
         case select_kind::kColHead1 + 1:
-            return StyleFields{&f.ColHead2_Font, &f.ColHead2_BoldItal, &f.ColHead2_Size,
-                               &f.ColHead2_Under, &f.ColHead2_Color};
+            return TextStyleFields(f, E::ColumnHeading2);
         case select_kind::kColHead1 + 2:
-            return StyleFields{&f.ColHead3_Font, &f.ColHead3_BoldItal, &f.ColHead3_Size,
-                               &f.ColHead3_Under, &f.ColHead3_Color};
+            return TextStyleFields(f, E::ColumnHeading3);
         default:
             return std::nullopt;
     }

@@ -10,21 +10,12 @@
 #include <string>
 
 #include "platform/dialogs.h"
+#include "shell/text_styles.h"
 
 namespace korvane {
 
 struct AppState;
 struct ChartFormat;
-
-// Where a text style is kept: its face, style code (0-3), point size, underline flag and
-// colour (a palette index, 99 the chart's text colour).
-struct StyleFields {
-    std::string* face = nullptr;
-    std::int16_t* style = nullptr;
-    std::int16_t* size = nullptr;
-    std::int16_t* under = nullptr;
-    std::int16_t* colour = nullptr;
-};
 
 // The style of a default kind: 0 the chart, 1 descriptions, 2 legend, 3 symbol text, 4 symbol
 // marks, 5 free-form text; any other number counts as 0.

@@ -106,17 +106,6 @@ std::string RunningNumber(std::int64_t value) {
     return std::to_string(value < 0 ? -value : value);
 }
 
-std::string FirstCharacters(const std::string& text, int count) {
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (continuation) continue;
-        if (characters == count) return text.substr(0, i);
-        ++characters;
-    }
-    return text;
-}
-
 int TextWidth(platform::DrawingContext* measure, const std::string& text) {
     return measure != nullptr ? measure->textExtent(text).cx : 0;
 }

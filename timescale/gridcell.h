@@ -56,8 +56,6 @@ int CellFrequency(int freq, int cap);
 std::string TwoDigitYear(int year);
 // A running number as written: its absolute value.
 std::string RunningNumber(std::int64_t value);
-// At most `count` characters of a name (UTF-8 sequences are never split).
-std::string FirstCharacters(const std::string& text, int count);
 
 // How a label stands to its cell, for the unit's rule on labels that do not fit.
 struct LabelFit {

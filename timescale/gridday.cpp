@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "timescale/date.h"
@@ -64,8 +65,9 @@ GridRow DoGridDay(AppState& app, const GridRequest& req) {
             if (format == 2) {
                 const auto weekday = static_cast<std::size_t>(GetWeekDay(day));
                 const std::string& name = app.names.IntlData[weekday].DayName;
-                labels.push_back(fullNames[static_cast<std::size_t>(k)] ? name
-                                                                        : FirstCharacters(name, 1));
+                labels.push_back(fullNames[static_cast<std::size_t>(k)]
+                                     ? name
+                                     : platform::FirstCharacters(name, 1));
             } else if (format == 3) {
                 labels.push_back(RunningNumber(req.startVal + k * f));
             } else {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "timescale/grid.h"
@@ -49,13 +50,14 @@ std::string MonthLabel(const AppState& app, int format, int month, int year, std
             return RunningNumber(n);
         }
         case 3:
-            return FirstCharacters(names.MonthAbbr, kShortNameChars) + "'" + TwoDigitYear(year);
+            return platform::FirstCharacters(names.MonthAbbr, kShortNameChars) + "'" +
+                   TwoDigitYear(year);
         case 4:
             return std::to_string(month) + "'" + TwoDigitYear(year);
         case 5:
             return RunningNumber(running);
         default:
-            return FirstCharacters(names.MonthName, nameChars);
+            return platform::FirstCharacters(names.MonthName, nameChars);
     }
 }
 

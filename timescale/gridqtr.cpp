@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "resources/message_table.h"
 #include "shell/app_state.h"
 #include "timescale/grid.h"
@@ -50,7 +51,8 @@ std::string QuarterLabel(int format, int quarter, int year, std::int64_t running
         case 7:
             return RunningNumber(running);
         default:
-            return FirstCharacters(std::string(MessageText(kMsgQuarterI + quarter - 1)), 4);
+            return platform::FirstCharacters(std::string(MessageText(kMsgQuarterI + quarter - 1)),
+                                             4);
     }
 }
 

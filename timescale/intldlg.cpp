@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/text.h"
 #include "resources/intl_dialogs.h"
 
 namespace korvane {
@@ -12,19 +13,6 @@ namespace {
 constexpr int kEscape = 2;  // the command the platform sends for the Escape key
 constexpr std::size_t kMonths = 12;
 constexpr std::size_t kWeekdays = 7;
-
-// At most `limit` characters of the text (UTF-8 sequences count as one character and are
-// never split), like the edit field's own limit.
-std::string CutText(const std::string& text, int limit) {
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (continuation) continue;
-        if (characters == limit) return text.substr(0, i);
-        ++characters;
-    }
-    return text;
-}
 
 int NameField(std::size_t index) {
     return intl_dialog::kFirstName + static_cast<int>(index);
@@ -59,7 +47,7 @@ bool MonthEditProc::onCommand(platform::DialogContext& dlg, int id, int notifyCo
     return HandleButtons(dlg, id, notifyCode, [&] {
         for (std::size_t i = 0; i < kMonths; ++i)
             names_.IntlData[i].MonthName =
-                CutText(dlg.itemText(NameField(i)), intl_dialog::kNameLimit);
+                platform::FirstCharacters(dlg.itemText(NameField(i)), intl_dialog::kNameLimit);
     });
 }
 
@@ -73,7 +61,7 @@ bool WeekEditProc::onCommand(platform::DialogContext& dlg, int id, int notifyCod
     return HandleButtons(dlg, id, notifyCode, [&] {
         for (std::size_t i = 0; i < kWeekdays; ++i)
             names_.IntlData[i].DayName =
-                CutText(dlg.itemText(NameField(i)), intl_dialog::kNameLimit);
+                platform::FirstCharacters(dlg.itemText(NameField(i)), intl_dialog::kNameLimit);
     });
 }
 
@@ -85,8 +73,10 @@ bool OtherEditProc::onInit(platform::DialogContext& dlg) {
 
 bool OtherEditProc::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
     return HandleButtons(dlg, id, notifyCode, [&] {
-        names_.Page_Word = CutText(dlg.itemText(intl_dialog::kPageWord), intl_dialog::kWordLimit);
-        names_.Of_Word = CutText(dlg.itemText(intl_dialog::kOfWord), intl_dialog::kWordLimit);
+        names_.Page_Word = platform::FirstCharacters(dlg.itemText(intl_dialog::kPageWord),
+                                                     intl_dialog::kWordLimit);
+        names_.Of_Word =
+            platform::FirstCharacters(dlg.itemText(intl_dialog::kOfWord), intl_dialog::kWordLimit);
     });
 }
 

@@ -30,10 +30,6 @@ constexpr int kMinLinesPerPage = 2;
 constexpr double kMinPaper = 1.0;
 constexpr double kMaxPaper = 300.0;
 
-std::string_view FirstCharacters(std::string_view text, std::size_t count) {
-    return text.substr(0, std::min(count, text.size()));
-}
-
 // The decimal number at the start of the text: leading blanks, an optional sign, digits with
 // at most one decimal point; whatever follows is ignored and a text without digits reads as 0.
 double ParseDecimal(std::string_view text) {
@@ -107,7 +103,7 @@ void LAYOUT::readFields(platform::DialogContext& dlg) {
     auto field = [&](int id, std::size_t limit) -> std::optional<std::string> {
         const std::string text = dlg.itemText(id);
         if (text.empty()) return std::nullopt;
-        return std::string(FirstCharacters(text, limit));
+        return platform::CutTo(text, limit);
     };
     auto length = [&](int id, double emptyInches) {
         const auto text = field(id, kLengthLimit);
@@ -187,7 +183,7 @@ bool GOTOPAGE::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
         return true;
     }
     const int page =
-        ParseInteger(FirstCharacters(text, static_cast<std::size_t>(gotopage_dialog::kPageLimit)));
+        ParseInteger(platform::CutTo(text, static_cast<std::size_t>(gotopage_dialog::kPageLimit)));
     if (page >= 1 && page <= PageCount(app_)) {
         app_.view.CUR_PAGE = static_cast<std::int16_t>(page);
         dlg.endDialog(1);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/text.h"
 #include "resources/command_ids.h"
 #include "resources/title_dialogs.h"
 #include "shell/app_state.h"
@@ -25,17 +26,6 @@ std::array<std::string*, 6> HeadingLines(ChartFormat& f) {
 }
 
 }  // namespace
-
-std::string CutToCharacters(const std::string& text, int limit) {
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
-        if (continuation) continue;
-        if (characters == limit) return text.substr(0, i);
-        ++characters;
-    }
-    return text;
-}
 
 bool TITLESCREENPROC::onInit(platform::DialogContext& dlg) {
     using namespace title_dialog;
@@ -64,8 +54,8 @@ bool TITLESCREENPROC::onCommand(platform::DialogContext& dlg, int id, int notify
             app_.files.bNeedSaveTemplate = true;
             const std::array<std::string*, 3> lines = TitleLines(f);
             for (std::size_t i = 0; i < lines.size(); ++i)
-                *lines[i] =
-                    CutToCharacters(dlg.itemText(kFirstLine + static_cast<int>(i)), kLineLimit);
+                *lines[i] = platform::FirstCharacters(
+                    dlg.itemText(kFirstLine + static_cast<int>(i)), kLineLimit);
             dlg.endDialog(1);
             return true;
         }
@@ -94,7 +84,8 @@ bool COLHEAD::onCommand(platform::DialogContext& dlg, int id, int notifyCode) {
         app_.files.bNeedSaveTemplate = true;
         const std::array<std::string*, 6> lines = HeadingLines(app_.format);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            *lines[i] = CutToCharacters(dlg.itemText(kDescA + static_cast<int>(i)), kStoredLimit);
+            *lines[i] =
+                platform::FirstCharacters(dlg.itemText(kDescA + static_cast<int>(i)), kStoredLimit);
         dlg.endDialog(1);
         return true;
     }

@@ -49,8 +49,4 @@ int RunColHeadDialog(AppState& app);
 // format changed and redraws the chart.
 void TogglePageNumbers(AppState& app);
 
-// At most `limit` characters of a text, as an edit field of that limit keeps them (UTF-8
-// sequences count as one character and are never split).
-std::string CutToCharacters(const std::string& text, int limit);
-
 }  // namespace korvane

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the pictures of the user's manual again, with the program itself on the offscreen
 # platform (tests/gui/manual_pictures_test.cpp: the window with examples/project-plan.kv3, the
-# toolbox, each menu, the dialogs of a first chart, a drag, typing), into docs/manual/images/.
+# toolbox in each mode, each menu, every dialog of the menus and the tools, a drag, a connected
+# pair, a task link, the legend, typing), into docs/manual/images/.
 # Run after a change the pictures show (the window, the menus, a dialog, the examples), then
 # look at them and commit them with the change.
 set -euo pipefail

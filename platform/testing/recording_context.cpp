@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/text.h"
+
 namespace korvane::platform::testing {
 
 namespace {
@@ -16,14 +18,6 @@ int cellHeight(const Font& f) {
 int charWidth(const Font& f) {
     if (f.width > 0) return f.width;
     return (cellHeight(f) + 1) / 2;  // round(h / 2)
-}
-
-// Characters, not bytes: a UTF-8 sequence counts once.
-int characterCount(std::string_view text) {
-    int n = 0;
-    for (char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 const char* name(PenStyle s) {
@@ -155,7 +149,7 @@ TextMetrics RecordingContext::textMetrics() {
 }
 
 Size RecordingContext::textExtent(std::string_view text) {
-    return Size{characterCount(text) * charWidth(font_), cellHeight(font_)};
+    return Size{CharacterCount(text) * charWidth(font_), cellHeight(font_)};
 }
 
 void RecordingContext::lineTo(Point p) {

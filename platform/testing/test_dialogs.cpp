@@ -1,6 +1,7 @@
 #include "platform/testing/test_dialogs.h"
 
 #include "platform/dialog_rules.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <climits>
@@ -11,23 +12,10 @@ namespace korvane::platform::testing {
 
 namespace {
 
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // Cuts text to at most limit characters (UTF-8 code points); 0 means no limit.
-std::string cutToLimit(std::string text, int limit) {
+std::string cutToLimit(const std::string& text, int limit) {
     if (limit <= 0) return text;
-    int chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isContinuationByte(text[i])) continue;
-        if (chars == limit) {
-            text.resize(i);
-            break;
-        }
-        ++chars;
-    }
-    return text;
+    return FirstCharacters(text, limit);
 }
 
 // Spaces, an optional sign, digits, spaces; anything else is not a number.

@@ -144,6 +144,9 @@ TEST_F(ClickWindowTest, ClicksSelectAndHighlightAtEveryZoomAndScroll) {
         EXPECT_FALSE(IsDark(Image(), (box.left + box.right) / 2 - ScrollX(app()), boxTop))
             << c.what;
     }
+    // Highlighting a line makes its description fonts with the line group locked: no
+    // program error comes up on the way.
+    for (const platform::MessageBoxRequest& m : shown.boxes.shown) ADD_FAILURE() << m.text;
 }
 
 TEST_F(ClickWindowTest, ADragShowsTheGuideLineAndTheDateWindowAndEscapeEndsIt) {
