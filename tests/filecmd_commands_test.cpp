@@ -165,16 +165,7 @@ TEST_F(FileCommandsTest, ANamedTemplateFromAChartIsSavedWhereItWasFound) {
 
 TEST_F(FileCommandsTest, ATemplateNamedWithDirectoriesInAChartIsKeptByItsFileNameOnly) {
     WriteTemplateWithLines(dir.File("look.ktp"), 9);
-    {
-        platform::testing::TestPlatform otherPlatform;
-        AppState other(otherPlatform.services);
-        initvars(other);
-        other.view.bNewSession = 0;
-        EmptyChart(other);
-        Describe(other, 0, "Design");
-        other.files.TemplateName = "../../elsewhere/look.ktp";
-        ASSERT_EQ(WriteChartFile(other, dir.File("odd.kv3")), 1);
-    }
+    WriteChartWithLines(dir.File("odd.kv3"), {"Design"}, "../../elsewhere/look.ktp");
     host().expect("OPENTEMP").type(fd::kFileName, "odd").click(fd::kOk);
     ASSERT_EQ(OpenKvnFile(app), 1);
     EXPECT_EQ(app.files.TemplateName, "look.ktp");
@@ -193,16 +184,7 @@ TEST_F(FileCommandsTest, AChartOpenedFromAnotherDirectoryTakesTheTemplateBesideI
     const std::string plan = projects + "/plan.kv3";
     const std::string planTemplate = projects + "/PLAN.KTP";
     WriteTemplateWithLines(planTemplate, 9);
-    {
-        platform::testing::TestPlatform otherPlatform;
-        AppState other(otherPlatform.services);
-        initvars(other);
-        other.view.bNewSession = 0;
-        EmptyChart(other);
-        Describe(other, 0, "Design");
-        other.files.TemplateName = "PLAN.KTP";
-        ASSERT_EQ(WriteChartFile(other, plan), 1);
-    }
+    WriteChartWithLines(plan, {"Design"}, "PLAN.KTP");
 
     const std::function<int()> ways[] = {
         [&] {

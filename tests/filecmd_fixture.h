@@ -82,8 +82,10 @@ class FileCommandsTest : public ::testing::Test {
         return text;
     }
 
-    // A chart file with one description per line, written by another program state.
-    void WriteChartWithLines(const std::string& path, const std::vector<std::string>& lines) {
+    // A chart file with one description per line, written by another program state; it names
+    // the template `templateName` when that is given.
+    void WriteChartWithLines(const std::string& path, const std::vector<std::string>& lines,
+                             const std::string& templateName = {}) {
         platform::testing::TestPlatform otherPlatform;
         AppState other(otherPlatform.services);
         initvars(other);
@@ -91,6 +93,7 @@ class FileCommandsTest : public ::testing::Test {
         EmptyChart(other);
         for (std::size_t i = 0; i < lines.size(); ++i)
             Describe(other, static_cast<int>(i), lines[i]);
+        if (!templateName.empty()) other.files.TemplateName = templateName;
         ASSERT_EQ(WriteChartFile(other, path), 1);
     }
 
