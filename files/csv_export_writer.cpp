@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "files/csv_fields.h"
+#include "platform/ansi_text.h"
 #include "platform/text.h"
 #include "shell/chart_access.h"
 #include "shell/columinf.h"
@@ -133,7 +134,9 @@ std::string expcsv2(const AppState& app, int lastLine) {
     return out;
 }
 
-std::string CsvExportText(const AppState& app, CsvLayout layout) {
+namespace {
+
+std::string LayoutText(const AppState& app, CsvLayout layout) {
     const int lastLine = GetExportLines(app);
     switch (layout) {
         case CsvLayout::Basic:
@@ -148,6 +151,15 @@ std::string CsvExportText(const AppState& app, CsvLayout layout) {
             break;
     }
     return {};
+}
+
+}  // namespace
+
+std::string CsvExportText(const AppState& app, CsvLayout layout) {
+    // Stored texts are UTF-8 (dialogs, imports) or bytes of the 8-bit set (typed, old files);
+    // the file holds them all in the 8-bit set, one encoding a reader can decode, and the
+    // byte limits of the import then hold as many characters as were exported.
+    return platform::ToWindows1252(LayoutText(app, layout));
 }
 
 }  // namespace korvane

@@ -113,6 +113,32 @@ TEST_F(CsvExport, ExpandedWritesCountsAndNumbersOneAboveTheirValues) {
                                         "2/9/2000,,1,0,0,0,0,0,", "No symbols,,, ,, ,", "0 "}));
 }
 
+// A chart holds its texts in two forms: UTF-8 from the dialogs and an import, bytes of the
+// 8-bit set (Windows-1252) where they were typed or read from an old file. The file is
+// written in the 8-bit set throughout, so that a reader can decode it one way; a character
+// the set lacks becomes '?'.
+TEST_F(CsvExport, EveryTextIsWrittenInTheChartsEightBitSet) {
+    app.format.Titl1 = "B\xc3\xbcro \xe2\x82\xac";  // "Büro €" from the dialog
+    app.format.Titl2 =
+        "\xc5\x81\xc3\xb3"
+        "d\xc5\xba";                     // "Łódź": Ł and ź lack a byte
+    SetText(1, 0, "Caf\xe9\r\nf\xfcr");  // typed: "Café", "für"
+    SetText(2, 0,
+            "\xc3\x9c"
+            "bergabe");                                   // imported: "Übergabe"
+    AddDated(0, Ymd(2000, 2, 1), 1, "\x80 5, \xc3\xa9");  // typed € and imported é
+
+    EXPECT_EQ(Lines(CsvExportText(app, CsvLayout::BasicOptCol1)),
+              (std::vector<std::string>{"\"B\xfcro \x80\"",
+                                        "\"?\xf3"
+                                        "d?\"",
+                                        "\"\"", "\"1/1/2000\"", "\"12/31/2000\"",
+                                        "Caf\xe9,f\xfcr,\xdc"
+                                        "bergabe,,\"2/1/2000\""}));
+    EXPECT_EQ(TaskLines(CsvExportText(app, CsvLayout::Expanded)).at(2),
+              "2/1/2000,\"\x80 5, \xe9\",2,0,0,1,0,0,");
+}
+
 TEST_F(CsvExport, ProjectCsvIsNeverWritten) {
     TempDir dir;
     EXPECT_EQ(CsvExportText(app, CsvLayout::ProjectCsv), "");
