@@ -45,8 +45,7 @@ platform::DeviceCaps VectorCaps(int width, int height, int dpi) {
 // A small image a painter stays open on, for measuring text.
 struct MeasuringImage {
     MeasuringImage() : image(16, 16, QImage::Format_RGB32) {
-        image.setDotsPerMeterX(static_cast<int>(std::lround(kVectorDpi / 0.0254)));
-        image.setDotsPerMeterY(static_cast<int>(std::lround(kVectorDpi / 0.0254)));
+        platform::qt::SetImageDpi(image, kVectorDpi, kVectorDpi);
         image.fill(Qt::white);
         painter.begin(&image);
     }
@@ -136,6 +135,8 @@ bool RenderPng(AppState& app, const BatchCommand& cmd, const std::vector<int>& p
                 return false;
             }
         }
+        // Drawn at the image's own pixel sizes; the file then gives readers the resolution.
+        platform::qt::SetImageDpi(image, cmd.dpi, cmd.dpi);
         const std::string file = OutputFor(cmd, page);
         QByteArray bytes;
         QBuffer buffer(&bytes);

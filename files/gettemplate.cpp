@@ -4,6 +4,7 @@
 
 #include "files/file_bytes.h"
 #include "files/readfil.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "shell/init.h"
 
@@ -39,8 +40,20 @@ int GetTemplate2(AppState& app, const std::vector<std::string>& systemDirs) {
     return 1;
 }
 
+std::vector<std::string> TemplateSearchDirs(const AppState& app) {
+    const FileState& files = app.files;
+    const std::string& chart = !files.szReadingChart.empty() ? files.szReadingChart
+                               : files.bNamedFile            ? files.kvnFileName
+                                                             : std::string();
+    std::vector<std::string> dirs;
+    const std::string beside = chart.empty() ? std::string() : platform::DirectoryOf(chart);
+    if (!beside.empty()) dirs.push_back(beside);
+    dirs.emplace_back();  // the current directory
+    return dirs;
+}
+
 int GetTemplate2(AppState& app) {
-    return GetTemplate2(app, {std::string()});
+    return GetTemplate2(app, TemplateSearchDirs(app));
 }
 
 }  // namespace korvane

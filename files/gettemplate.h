@@ -29,7 +29,12 @@ std::vector<TemplateCandidate> TemplateSearchOrder(const AppState& app,
 // one found can't be read, every setting takes its start-up value (initvars) and 0 is given.
 int GetTemplate2(AppState& app, const std::vector<std::string>& systemDirs);
 
-// The same with the current directory as the system's only search directory.
+// The system's search directories for the chart in hand: the directory of the chart being
+// read (else of the chart's own file), then the current directory. A chart opened from any
+// directory thus finds the template beside it, as the command line's render does.
+std::vector<std::string> TemplateSearchDirs(const AppState& app);
+
+// The same with TemplateSearchDirs as the system's search directories.
 int GetTemplate2(AppState& app);
 
 }  // namespace korvane

@@ -34,7 +34,9 @@ int ReadChartAt(AppState& app, const std::string& path, bool merge) {
         ShowMessage(app, kMsgCannotOpenFile, kStopMessage);
         return 0;
     }
+    app.files.szReadingChart = path;
     const int result = ReadChartBytes(app, bytes, merge);
+    app.files.szReadingChart.clear();
     if (result == -2) return 0;
     // The template's name came from the file: only its file name is ever used, so that no
     // file can make a later Save Template write somewhere else.

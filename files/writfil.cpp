@@ -102,7 +102,7 @@ std::optional<std::string> DoFileSaveDlg(AppState& app) {
 std::string TemplateSavePath(const AppState& app) {
     const std::string& name = app.files.TemplateName;
     if (name.find('/') != std::string::npos) return name;
-    for (const TemplateCandidate& c : TemplateSearchOrder(app, {std::string()})) {
+    for (const TemplateCandidate& c : TemplateSearchOrder(app, TemplateSearchDirs(app))) {
         if (c.isDefault) break;
         const std::string found = FindFileNoCase(c.dir, c.name);
         if (!found.empty())

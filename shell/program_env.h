@@ -36,6 +36,9 @@ struct FileState {
     bool bTemplate = false;
     bool bNeedSaveTemplate = false;
     bool bMergeChart = false;  // the chart being opened is merged into the current one
+    // The chart file being read, while it is read: the template it names is looked for beside
+    // it first, in the directory the open dialog listed.
+    std::string szReadingChart;
     int versno = 0;            // version number of the last chart or template file read
     // CSV import and export choices, kept for the program's run.
     std::string szImportFileName;

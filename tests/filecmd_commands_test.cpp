@@ -1,6 +1,7 @@
 // The File menu's chart and template commands: saving, Save As, the template question, New,
 // Open with and without merging, and the window title.
 #include <filesystem>
+#include <functional>
 
 #include "filecmd_fixture.h"
 #include "files/default_template.h"
@@ -164,21 +165,45 @@ TEST_F(FileCommandsTest, ANamedTemplateFromAChartIsSavedWhereItWasFound) {
 
 TEST_F(FileCommandsTest, ATemplateNamedWithDirectoriesInAChartIsKeptByItsFileNameOnly) {
     WriteTemplateWithLines(dir.File("look.ktp"), 9);
-    {
-        platform::testing::TestPlatform otherPlatform;
-        AppState other(otherPlatform.services);
-        initvars(other);
-        other.view.bNewSession = 0;
-        EmptyChart(other);
-        Describe(other, 0, "Design");
-        other.files.TemplateName = "../../elsewhere/look.ktp";
-        ASSERT_EQ(WriteChartFile(other, dir.File("odd.kv3")), 1);
-    }
+    WriteChartWithLines(dir.File("odd.kv3"), {"Design"}, "../../elsewhere/look.ktp");
     host().expect("OPENTEMP").type(fd::kFileName, "odd").click(fd::kOk);
     ASSERT_EQ(OpenKvnFile(app), 1);
     EXPECT_EQ(app.files.TemplateName, "look.ktp");
     EXPECT_EQ(app.format.Lines_Per_Page, 9);
     EXPECT_EQ(TemplateSavePath(app), dir.File("look.ktp"));
+}
+
+// A chart kept with its own template in a directory that is neither the chart directory nor
+// the current one: opened through the dialog or named at start-up, it is formatted by the
+// template beside it (as the command line's render formats it), and saving the template
+// writes that file again.
+TEST_F(FileCommandsTest, AChartOpenedFromAnotherDirectoryTakesTheTemplateBesideIt) {
+    WriteTemplateWithLines(dir.File("DEFAULT.KTP"), 13);
+    const std::string projects = dir.File("projects");
+    ASSERT_TRUE(std::filesystem::create_directory(projects));
+    const std::string plan = projects + "/plan.kv3";
+    const std::string planTemplate = projects + "/PLAN.KTP";
+    WriteTemplateWithLines(planTemplate, 9);
+    WriteChartWithLines(plan, {"Design"}, "PLAN.KTP");
+
+    const std::function<int()> ways[] = {
+        [&] {
+            host().expect("OPENTEMP").type(fd::kFileName, plan).click(fd::kOk);
+            return OpenKvnFile(app);
+        },
+        [&] {
+            app.files.kvnFileName = plan;
+            return ReadFile(app, kFileTypeChart, false);
+        },
+    };
+    for (const auto& open : ways) {
+        app.format.Lines_Per_Page = 20;
+        ASSERT_EQ(open(), 1);
+        EXPECT_EQ(app.files.TemplateName, "PLAN.KTP");
+        EXPECT_EQ(app.format.Lines_Per_Page, 9);
+        EXPECT_EQ(app.files.szReadingChart, "");
+        EXPECT_EQ(TemplateSavePath(app), planTemplate);
+    }
 }
 
 TEST_F(FileCommandsTest, NewAnsweredYesKeepsTheFormatAndEmptiesTheLines) {

@@ -82,8 +82,10 @@ class FileCommandsTest : public ::testing::Test {
         return text;
     }
 
-    // A chart file with one description per line, written by another program state.
-    void WriteChartWithLines(const std::string& path, const std::vector<std::string>& lines) {
+    // A chart file with one description per line, written by another program state; it names
+    // the template `templateName` when that is given.
+    void WriteChartWithLines(const std::string& path, const std::vector<std::string>& lines,
+                             const std::string& templateName = {}) {
         platform::testing::TestPlatform otherPlatform;
         AppState other(otherPlatform.services);
         initvars(other);
@@ -91,6 +93,7 @@ class FileCommandsTest : public ::testing::Test {
         EmptyChart(other);
         for (std::size_t i = 0; i < lines.size(); ++i)
             Describe(other, static_cast<int>(i), lines[i]);
+        if (!templateName.empty()) other.files.TemplateName = templateName;
         ASSERT_EQ(WriteChartFile(other, path), 1);
     }
 
@@ -103,11 +106,7 @@ class FileCommandsTest : public ::testing::Test {
         ASSERT_EQ(WriteTemplateFile(other, path), 1);
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return tp.messageBoxes.texts(); }
 
     bool Shown(const std::string& text) const {
         for (const auto& box : tp.messageBoxes.shown)

@@ -76,11 +76,7 @@ struct Session {
     }
 
     // Message ids are not logged, only texts: the text a numbered message shows.
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Texts() const { return tp.messageBoxes.texts(); }
 
     platform::testing::TestPlatform tp;
     AppState app{tp.services};

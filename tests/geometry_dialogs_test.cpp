@@ -35,11 +35,7 @@ class PageDialogsTest : public ::testing::Test {
     platform::testing::DialogScript& Layout() { return tp.dialogs->expect("LAYOUT"); }
     platform::testing::DialogScript& GoTo() { return tp.dialogs->expect("GOTOPAGE"); }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return tp.messageBoxes.texts(); }
 
     platform::testing::TestPlatform tp;
     AppState app{tp.services};

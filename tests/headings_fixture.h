@@ -89,11 +89,7 @@ class HeadingsTest : public ::testing::Test {
         return GenerateGridRow(app, unit, req);
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return tp.messageBoxes.texts(); }
 
     platform::testing::TestPlatform tp;
     AppState app{tp.services};

@@ -179,11 +179,7 @@ class MetafileChart : public ::testing::Test {
         return false;
     }
 
-    Strings Messages() const {
-        Strings out;
-        for (const auto& box : tp.messageBoxes.shown) out.push_back(box.text);
-        return out;
-    }
+    Strings Messages() const { return tp.messageBoxes.texts(); }
 
     platform::testing::TestDialogHost& host() { return *tp.dialogs; }
 

@@ -86,11 +86,7 @@ class ObjectsTest : public ::testing::Test {
         dev.scaley = scale;
     }
 
-    std::vector<std::string> ShownTexts() const {
-        std::vector<std::string> out;
-        for (const auto& box : tp.messageBoxes.shown) out.push_back(box.text);
-        return out;
-    }
+    std::vector<std::string> ShownTexts() const { return tp.messageBoxes.texts(); }
 
     platform::testing::TestPlatform tp;
     AppState app{tp.services};

@@ -125,11 +125,7 @@ class PassTest : public ::testing::Test {
         return out;
     }
 
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> out;
-        for (const auto& box : tp.messageBoxes.shown) out.push_back(box.text);
-        return out;
-    }
+    std::vector<std::string> Messages() const { return tp.messageBoxes.texts(); }
 
     platform::testing::TestPlatform tp;
     AppState app{tp.services};

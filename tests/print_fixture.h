@@ -91,11 +91,7 @@ class PrintTest : public ::testing::Test {
     }
 
     // The texts of the message boxes shown, and the text of a numbered message.
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> texts;
-        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Shown() const { return tp.messageBoxes.texts(); }
     static std::string Msg(int id) { return LoadMessageText(id); }
 
     // Nothing of a job is left: no device, no dialog, the window given back, the screen's

@@ -41,11 +41,7 @@ class SpanDialogsTest : public PassTest {
     const platform::testing::TestDialogHost::Run& LastRun() const {
         return tp.dialogs->runs.back();
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return tp.messageBoxes.texts(); }
     bool Redrawn() const { return !tp.window.invalidated.empty(); }
     void ClearFlags() {
         app.stores.bNeedSave = false;

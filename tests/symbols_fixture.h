@@ -197,11 +197,7 @@ class ChartDrawingTest : public ::testing::Test {
     Pen DashedPen(int i) const { return *app.objects.hDashedColorPen[static_cast<std::size_t>(i)]; }
     Brush ColorBrush(int i) const { return *app.objects.hColorBrush[static_cast<std::size_t>(i)]; }
 
-    std::vector<std::string> ShownTexts() const {
-        std::vector<std::string> out;
-        for (const auto& box : tp.messageBoxes.shown) out.push_back(box.text);
-        return out;
-    }
+    std::vector<std::string> ShownTexts() const { return tp.messageBoxes.texts(); }
 
     platform::testing::TestPlatform tp;
     AppState app{tp.services};

@@ -60,11 +60,7 @@ class TypingTest : public ClickTest {
         return app.stores.nWindows;
     }
     // The texts of the message boxes shown.
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const auto& box : tp.messageBoxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() { return tp.messageBoxes.texts(); }
 };
 
 }  // namespace korvane::typing_test

@@ -612,6 +612,11 @@ class ImageContext final : private PainterOwner, public QPainterContext {
 
 }  // namespace
 
+void SetImageDpi(QImage& image, double dpiX, double dpiY) {
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
+}
+
 std::unique_ptr<DrawingContext> MakeImageContext(QImage& image, int dpi) {
     if (image.isNull()) return nullptr;
     if (dpi <= 0) dpi = 96;

@@ -179,6 +179,9 @@ bool StampsAllowed();
 // stamped for the rest of the run. Texts have their own check for every stamp they make.
 bool ShapeStampsMatchQt();
 
+// Records in image that it has dpiX by dpiY pixels an inch, which its PNG file then says.
+void SetImageDpi(QImage& image, double dpiX, double dpiY);
+
 // A drawing context painting into image, at dpi pixels per inch (96 when dpi is not
 // positive). It owns its painter and ends it when destroyed; nullptr for a null image.
 std::unique_ptr<DrawingContext> MakeImageContext(QImage& image, int dpi);

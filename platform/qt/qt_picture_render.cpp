@@ -69,8 +69,7 @@ std::vector<std::uint8_t> QtPictureRenderer::renderPng(Size size, Size unitsPerI
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return {};
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return {};
-    image.setDotsPerMeterX(static_cast<int>(std::lround(imageDpi / 0.0254)));
-    image.setDotsPerMeterY(static_cast<int>(std::lround(imageDpi / 0.0254)));
+    SetImageDpi(image, imageDpi, imageDpi);
     QPainter painter;
     if (!painter.begin(&image)) return {};
     painter.scale(sx, sy);

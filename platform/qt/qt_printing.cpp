@@ -359,8 +359,7 @@ class ModelessHandle : public ModelessDialog {
 // An image at the printer's resolution on which text is measured; nothing drawn shows.
 struct MeasuringImage {
     explicit MeasuringImage(int dpiX, int dpiY) : image(1, 1, QImage::Format_RGB32) {
-        image.setDotsPerMeterX(Rounded(dpiX / 0.0254));
-        image.setDotsPerMeterY(Rounded(dpiY / 0.0254));
+        SetImageDpi(image, dpiX, dpiY);
         painter.begin(&image);
     }
     QImage image;

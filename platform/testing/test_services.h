@@ -16,6 +16,12 @@ class TestMessageBoxes : public MessageBoxes {
   public:
     int show(const MessageBoxRequest& request) override;
     void queueAnswer(int answer) { answers.push_back(answer); }
+    // The texts of the boxes shown so far, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const MessageBoxRequest& box : shown) out.push_back(box.text);
+        return out;
+    }
 
     std::deque<int> answers;
     std::vector<MessageBoxRequest> shown;

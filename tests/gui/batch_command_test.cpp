@@ -155,9 +155,12 @@ TEST_F(BatchCommandTest, RendersAPngWithoutADisplay) {
     EXPECT_EQ(run.err, "");
     const QImage image(QString::fromStdString(File("plan.png")));
     ASSERT_FALSE(image.isNull());
-    // Letter paper across at 150 pixels an inch.
+    // Letter paper across at 150 pixels an inch, and the file says so: a reader sizes the
+    // picture to the paper.
     EXPECT_EQ(image.width(), 1650);
     EXPECT_EQ(image.height(), 1275);
+    EXPECT_EQ(image.dotsPerMeterX(), 5906);  // 150 / 0.0254
+    EXPECT_EQ(image.dotsPerMeterY(), 5906);
     // The page is drawn on: not every pixel is white.
     bool marked = false;
     for (int y = 0; y < image.height() && !marked; y += 7)
@@ -188,7 +191,9 @@ TEST_F(BatchCommandTest, EveryPageGoesIntoOnePdfOrOneSvgEach) {
     run = Program(
         {"--render", File("two.png"), "--page", "2", "--dpi", "50", Examples("multi-page.kv3")});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(QImage(QString::fromStdString(File("two.png"))).width(), 550);
+    const QImage two(QString::fromStdString(File("two.png")));
+    EXPECT_EQ(two.width(), 550);
+    EXPECT_EQ(two.dotsPerMeterX(), 1969);  // 50 / 0.0254
 }
 
 // A template with a legend of two entries: a blue symbol with a red

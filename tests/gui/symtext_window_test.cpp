@@ -98,11 +98,7 @@ class SymTextWindowTest : public ::testing::Test {
     const SymLinkRec& LinkIn(int line, int slot) {
         return SymLink(app().stores, SymbolAt(app().stores, line, slot));
     }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& box : shown.boxes.shown) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Messages() const { return shown.boxes.texts(); }
 
     ShownWindow shown;
     std::unique_ptr<KorvaneMainWindow>& window = shown.window;
