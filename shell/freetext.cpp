@@ -93,8 +93,10 @@ int SetText2(AppState& app, std::string_view text) {
         return 1;
     }
     LockCharData(app);
+    // A text no longer than the stored one takes its place; one of the same length too, so
+    // that opening a box and leaving it unchanged does not use up the character store.
     const bool inPlace =
-        rec.Char_Pos >= 0 && n < rec.Char_Len &&
+        rec.Char_Pos >= 0 && n <= rec.Char_Len &&
         static_cast<std::size_t>(rec.Char_Pos) + static_cast<std::size_t>(n) <= st.CharData.size();
     if (inPlace) {
         std::memcpy(st.CharData.data() + rec.Char_Pos, text.data(), text.size());

@@ -80,6 +80,23 @@ TEST_F(TypingTest, ATextThatWouldFillTheCharacterStoreIsRefusedAndTheOldTextKept
     EXPECT_EQ(ItemChars(item), "Old");
 }
 
+// Opening a box and leaving it as it was, or typing it over with as many characters, keeps
+// its text where it stands: the character store does not fill up with copies of it.
+TEST_F(TypingTest, ATextOfTheSameLengthIsStoredInItsOwnPlace) {
+    const int item = TypedBox(EmptySpot(), "Same");
+    const int used = app.stores.LastTextPos;
+    const int pos = Item(item).Char_Pos;
+    for (const char* typed : {"", "Sane", ""}) {
+        Click(EmptySpot().x + 3, EmptySpot().y + 3);
+        ASSERT_EQ(View().ActiveWindow, item);
+        if (*typed != '\0') Box().setText(typed);
+        PickUpText(app);
+    }
+    EXPECT_EQ(ItemChars(item), "Sane");
+    EXPECT_EQ(Item(item).Char_Pos, pos);
+    EXPECT_EQ(app.stores.LastTextPos, used);
+}
+
 TEST_F(TypingTest, DeletingTheSecondOfFourBoxesRenumbersTheLaterOnes) {
     const char* faces[] = {"Arial", "Courier", "Times", "Roman"};
     for (int i = 0; i < 4; ++i) {

@@ -415,7 +415,8 @@ void QtDialogWindow::placeOnScreen() {
 
 void QtDialogWindow::applyInitialFocus(bool defaultFocus) {
     if (ended_) return;
-    if (const Control* c = find(pendingFocus_); c && c->widget->isEnabled()) {
+    if (const Control* c = pendingFocus_ ? find(*pendingFocus_) : nullptr;
+        c && c->widget->isEnabled()) {
         c->widget->setFocus(Qt::OtherFocusReason);
         return;
     }

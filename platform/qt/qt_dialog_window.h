@@ -23,6 +23,7 @@
 //   procedure calls endDialog. A mnemonic on a label moves the focus to the control after it.
 #include <QDialog>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -133,7 +134,8 @@ class QtDialogWindow : public QDialog, public DialogContext {
     int baseX_ = 1;  // dialog base units in pixels
     int baseY_ = 1;
     int suppress_ = 0;  // > 0 while the procedure changes controls
-    int pendingFocus_ = -1;
+    // The control the procedure gave the focus before the dialog showed (labels share -1).
+    std::optional<int> pendingFocus_;
     bool running_ = false;
     bool modeless_ = false;
     bool placedOnScreen_ = false;

@@ -181,6 +181,35 @@ TEST(QtDialogHost, TheProcedureSeesWhatTheUserDid) {
     EXPECT_EQ(proc.commands.back(), P(IDOK, notify::kClicked));
 }
 
+// A procedure that leaves the focus to the dialog: it goes to the first tab stop, not to a
+// label before it (labels have no number of their own).
+TEST(QtDialogHost, TheFocusStartsOnTheFirstTabStopPastTheLabels) {
+    struct LeavesTheFocus : DialogProc {
+        bool onInit(DialogContext&) override { return true; }
+        bool onCommand(DialogContext&, int, int) override { return true; }
+    } proc;
+    DialogTemplate t{"FOCUS", "Focus", Size{160, 60}, {}};
+    t.controls = {
+        {-1, ControlKind::Static, "Date:", Rect{4, 4, 30, 14}, 0, 0},
+        {kName, ControlKind::Edit, "", Rect{34, 4, 120, 16}, 10, kTabStop},
+        {IDOK, ControlKind::PushButton, "OK", Rect{20, 30, 60, 44}, 0, kTabStop | kDefault},
+    };
+    QtDialogHost host(nullptr);
+    gui_testing::ModalWatchdog watchdog;
+    QWidget* focused = nullptr;
+    QWidget* field = nullptr;
+    WhenDialogShows([&](QtDialogWindow& dlg) {
+        QTimer::singleShot(0, &dlg, [&] {
+            focused = QApplication::focusWidget();
+            field = dlg.controlWidget(kName);
+            dlg.endDialog(1);
+        });
+    });
+    EXPECT_EQ(host.runModal(t, proc), 1);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(focused, field);
+}
+
 TEST(QtDialogHost, EscapeSendsCancelAndOnlyEndDialogCloses) {
     QtDialogHost host(nullptr);
     gui_testing::ModalWatchdog watchdog;
