@@ -143,6 +143,14 @@ int StartScreen(AppState& app) {
     return MakeObjects(app) == 0 ? 0 : 1;
 }
 
+int MetafilePixelsPerInch(int reported, double paperWidth, double paperHeight) {
+    constexpr double kLargestCoordinate = 32767.0;
+    const double longest = std::max(PaperOr(paperWidth, kDefaultPaperWidth),
+                                    PaperOr(paperHeight, kDefaultPaperHeight));
+    const int fitting = std::max(1, static_cast<int>(std::floor(kLargestCoordinate / longest)));
+    return std::min(PixelsPerInch(reported), fitting);
+}
+
 std::unique_ptr<platform::DrawingContext> GetDumPtrDC(AppState& app) {
     if (app.sys.printers == nullptr) return nullptr;
     return app.sys.printers->measuringContext(app.env.CurPrinter);
@@ -169,8 +177,8 @@ int StartPmaker(AppState& app, platform::DrawingContext* metafile) {
     const platform::DeviceCaps caps = dev.hDCdum->caps();
     const ChartFormat& f = app.format;
     dev.Num_Colors = kMetafileColours;
-    dev.device_pixinch_x = PixelsPerInch(caps.logPixelsX);
-    dev.device_pixinch_y = PixelsPerInch(caps.logPixelsY);
+    dev.device_pixinch_x = MetafilePixelsPerInch(caps.logPixelsX, f.xuser_inch, f.yuser_inch);
+    dev.device_pixinch_y = MetafilePixelsPerInch(caps.logPixelsY, f.xuser_inch, f.yuser_inch);
     dev.logical_pixinch_x = 10000.0 / PaperOr(f.xuser_inch, kDefaultPaperWidth);
     dev.logical_pixinch_y = 10000.0 / PaperOr(f.yuser_inch, kDefaultPaperHeight);
     dev.factimx = ToInt32(dev.device_pixinch_x);

@@ -34,6 +34,11 @@ std::int16_t ScrollMaximum(double pixelsPerInch, double paperInches, int cell, i
 // objects, Dev_Type 5. 1, or 0 on any failure (hDCTmp is then cleared).
 int StartPmaker(AppState& app, platform::DrawingContext* metafile);
 
+// The pixels per inch a metafile of the page is drawn at: the printer's (`reported`; 96 when
+// it gives none), lowered where the page (`paperWidth` x `paperHeight` inches, the default
+// paper when not positive) would not fit the metafile's 16-bit coordinates.
+int MetafilePixelsPerInch(int reported, double paperWidth, double paperHeight);
+
 // A new measuring context of the current printer (CurPrinter), or nullptr.
 std::unique_ptr<platform::DrawingContext> GetDumPtrDC(AppState& app);
 

@@ -26,7 +26,6 @@ namespace {
 
 constexpr double kDefaultPaperWidth = 11.0;
 constexpr double kDefaultPaperHeight = 8.5;
-constexpr int kDefaultPixelsPerInch = 96;
 constexpr std::int16_t kMetafileColours = 3;
 
 int Truncated(double v) {
@@ -47,8 +46,8 @@ bool PrepareClipOutput(AppState& app, const platform::DrawingContext& measure) {
     const platform::DeviceCaps caps = measure.caps();
     const ChartFormat& f = app.format;
     dev.Num_Colors = kMetafileColours;
-    dev.device_pixinch_x = caps.logPixelsX > 0 ? caps.logPixelsX : kDefaultPixelsPerInch;
-    dev.device_pixinch_y = caps.logPixelsY > 0 ? caps.logPixelsY : kDefaultPixelsPerInch;
+    dev.device_pixinch_x = MetafilePixelsPerInch(caps.logPixelsX, f.xuser_inch, f.yuser_inch);
+    dev.device_pixinch_y = MetafilePixelsPerInch(caps.logPixelsY, f.xuser_inch, f.yuser_inch);
     dev.logical_pixinch_x = 10000.0 / PaperOr(f.xuser_inch, kDefaultPaperWidth);
     dev.logical_pixinch_y = 10000.0 / PaperOr(f.yuser_inch, kDefaultPaperHeight);
     dev.scalex = dev.device_pixinch_x / dev.logical_pixinch_x;

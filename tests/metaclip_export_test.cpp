@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "files/metaclip.h"
 #include "files/metafile_export_dialog.h"
+#include "files/metafile_pass.h"
 #include "files/page.h"
 #include "files_failing_sink.h"
 #include "metaclip_fixture.h"
@@ -58,6 +60,33 @@ TEST_F(MetafileExport, TheFileIsAPlaceableMetafileOfThePageAtThePrintersResoluti
     EXPECT_EQ(app.device.hdctyp, kOutScreen);
     ASSERT_FALSE(tp.window.invalidated.empty());
     EXPECT_FALSE(tp.window.invalidated.back().rect.has_value());
+}
+
+// A metafile's coordinates have 16 bits: a page that would not fit them at the printer's
+// resolution is drawn at the finest one at which it does, the file and the clipboard alike,
+// so that the whole page keeps its shape; a page that fits keeps the printer's resolution.
+TEST_F(MetafileExport, APageTooLargeForTheCoordinatesAtThePrintersResolutionIsDrawnCoarser) {
+    printers.measuringCaps.logPixelsX = 1200;
+    printers.measuringCaps.logPixelsY = 1200;
+    struct Case {
+        double width, height;
+        int inch;
+    };
+    for (const Case c : {Case{34.0, 22.0, 963}, Case{22.0, 34.0, 963}, Case{11.0, 8.5, 1200}}) {
+        app.format.xuser_inch = c.width;
+        app.format.yuser_inch = c.height;
+        for (const std::int16_t kind : {kOutMetafile, kOutClipboard}) {
+            SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", kind " +
+                         std::to_string(kind));
+            const RecordedPage page = RecordCurrentPage(app, kind);
+            ASSERT_TRUE(page.drawn);
+            EXPECT_EQ(page.placeable.inch, c.inch);
+            // The box is the page at that resolution (trunc(10000 x scale) may lose a unit).
+            EXPECT_NEAR(page.placeable.bbox.right, c.width * c.inch, 1.0);
+            EXPECT_NEAR(page.placeable.bbox.bottom, c.height * c.inch, 1.0);
+            EXPECT_EQ(page.unitsPerInch, (platform::Size{c.inch, c.inch}));
+        }
+    }
 }
 
 TEST_F(MetafileExport, Wmf2svgReadsTheExportedChartAndShowsItsTexts) {
