@@ -286,28 +286,31 @@ bool CanRedo(const AppState& app) {
     return !app.undo.redo.empty();
 }
 
-bool UndoLastStep(AppState& app) {
+namespace {
+
+// Puts the chart back as the newest step of `from` had it, and keeps the state it replaced as
+// the newest step of `to`: the one move behind both Undo and Redo.
+template <typename From, typename To>
+bool TakeStepBack(AppState& app, From& from, To& to) {
+    if (from.empty()) return false;
     UndoHistory& h = app.undo;
-    if (h.undo.empty()) return false;
-    UndoStep step = std::move(h.undo.back());
-    h.undo.pop_back();
+    UndoStep step = std::move(from.back());
+    from.pop_back();
     h.bytes -= step.chart.bytes;
     UndoStep now = Exchange(app, std::move(step));
     h.bytes += now.chart.bytes;
-    h.redo.push_back(std::move(now));
+    to.push_back(std::move(now));
     return true;
 }
 
+}  // namespace
+
+bool UndoLastStep(AppState& app) {
+    return TakeStepBack(app, app.undo.undo, app.undo.redo);
+}
+
 bool RedoLastStep(AppState& app) {
-    UndoHistory& h = app.undo;
-    if (h.redo.empty()) return false;
-    UndoStep step = std::move(h.redo.back());
-    h.redo.pop_back();
-    h.bytes -= step.chart.bytes;
-    UndoStep now = Exchange(app, std::move(step));
-    h.bytes += now.chart.bytes;
-    h.undo.push_back(std::move(now));
-    return true;
+    return TakeStepBack(app, app.undo.redo, app.undo.undo);
 }
 
 }  // namespace korvane
